@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The original's file-name rules on a POSIX file system. Names are bytes (UTF-8 on disk).
+namespace dosnames {
+
+// Folder part of a path up to and including its last separator ('/', '\\' or ':'); empty when none.
+std::string FolderPart(std::string_view path);
+// The part after the last separator; the whole value when there is none.
+std::string FilePart(std::string_view path);
+// Joins a folder and a bare name with the platform's separator (no doubled separator).
+std::string Join(std::string_view folder, std::string_view name);
+
+// The ".ZOV" rule: a name without an extension gets ".ZOV" appended.
+std::string AppendZovExtension(std::string_view name);
+
+// DOS wildcard matching of a bare name, case ignored: '?' is at most one character of the name part
+// or of the extension, '*' the rest of the part ("ABCDEF??.REP", "*.REP").
+bool MatchesWildcard(std::string_view pattern, std::string_view name);
+
+// Entries of a folder (files and folders, hidden ones too) whose names match the pattern,
+// in the order the directory yields them. A missing or unreadable folder yields none.
+std::vector<std::string> ListMatching(std::string_view folder, std::string_view pattern);
+
+// Finds a stored name (e.g. "SON.WAV") in a folder without regard to letter case; the exact name
+// wins when several entries differ only by case. Returns the full path of the entry found.
+std::optional<std::string> FindNoCase(std::string_view folder, std::string_view name);
+
+// Creates a new file exclusively (never replaces an existing one). Returns the open descriptor or -1.
+int CreateExclusive(const std::string& path);
+
+}  // namespace dosnames

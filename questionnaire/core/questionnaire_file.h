@@ -1,0 +1,31 @@
+#pragma once
+
+#include "questionnaire/core/records.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+class IDialogs;
+
+// What the questionnaire routines work on. Each form program owns one instance
+// (the runner inside U_Commun, the review inside E_commun).
+struct EtatQuestionnaire {
+    std::string NomQuestionnaire;         // path of the questionnaire file (UTF-8)
+    std::unique_ptr<TQuestions> Questions;  // allocated with the main form, released with it
+    std::uint8_t NbQuestions = 0;         // 0..20
+    std::uint8_t NumQuestion = 0;         // 1..NbQuestions; 0 while nothing is loaded
+    int FichierQuestionnaire = -1;        // open descriptor, only inside Lit_Questionnaire
+};
+
+// The pure format: records are read byte for byte, at most 20 whole ones.
+enum class ParseResult { Ok, Empty, ReadError };
+// Fills table records 1..n from the bytes; n is the count of records copied (also on ReadError).
+ParseResult ParseQuestionnaire(std::span<const std::byte> bytes, TQuestions& table, std::size_t& n);
+
+void Message_Erreur(IDialogs& dialogs, const std::string& text);
+bool Ouvre_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs);
+bool Lit_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs);
+bool Ferme_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs);
