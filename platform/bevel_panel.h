@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/colors.h"
+
+#include <QWidget>
+
+// A panel in the button-face colour with an outer and an inner bevel, each none, raised or lowered.
+class BevelPanel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Bevel { None, Raised, Lowered };
+
+    explicit BevelPanel(QWidget* parent = nullptr);
+
+    void setBevelOuter(Bevel b);
+    void setBevelInner(Bevel b);
+    void setBevelWidth(int w);
+    void setColor(colors::TColor c);
+    Bevel bevelOuter() const { return outer_; }
+    Bevel bevelInner() const { return inner_; }
+    int bevelWidth() const { return width_; }
+    colors::TColor color() const { return color_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Bevel outer_ = Bevel::Raised;
+    Bevel inner_ = Bevel::None;
+    int width_ = 1;
+    colors::TColor color_ = colors::clBtnFace;
+};
