@@ -12,10 +12,12 @@ namespace dosnames {
 std::string FolderPart(std::string_view path);
 // The part after the last separator; the whole value when there is none.
 std::string FilePart(std::string_view path);
-// Joins a folder and a bare name with the platform's separator (no doubled separator).
+// Joins a folder and a bare name with the platform's separator (no doubled separator);
+// an empty folder gives the bare name, i.e. the current folder.
 std::string Join(std::string_view folder, std::string_view name);
 
-// The ".ZOV" rule: a name without an extension gets ".ZOV" appended.
+// The ".ZOV" rule: unless its last four characters are ".ZOV" in any letter case, the name gets ".ZOV"
+// appended (TEST -> TEST.ZOV, TEST.zov unchanged, TEST.TXT -> TEST.TXT.ZOV).
 std::string AppendZovExtension(std::string_view name);
 
 // DOS wildcard matching of a bare name, case ignored: '?' is at most one character of the name part

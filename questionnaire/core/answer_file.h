@@ -22,6 +22,10 @@ void Compte_Reponses(bool juste, bool choisie, Comptes& comptes);
 std::uint8_t Masque_Reponse(const TQuestion& question);
 inline bool Choisie(std::uint8_t masque, int k) { return (masque >> (k - 1)) & 1; }
 
+// The correction of questions 1..nbQuestions: adds every proposal to the counts with Compte_Reponses
+// (all eight slots, with or without text) and returns the mask line, one Masque_Reponse per question.
+std::string Corrige(const TQuestions& questions, std::size_t nbQuestions, Comptes& comptes);
+
 // The six lines of an answer file; lines 1-5 are code page 1252 text, Reponses holds the mask bytes.
 struct LignesReponses {
     std::string Eleve;
@@ -40,14 +44,17 @@ std::string FormatAnswerFile(const LignesReponses& lignes);
 // mask bytes read as 0.
 LignesReponses ParseAnswerFile(std::string_view bytes, std::size_t nbQuestions);
 
-// The name rule: the first six characters of the student's name.
+// The name rule: the first six characters of the student's name (code page 1252); a '/' or NUL in them
+// becomes '_', so that the name always stays inside its folder.
 std::string PrefixeReponses(std::string_view nomEleve);
-// Highest number of prefix??.REP among the entries, in their order, stopping at a non-number.
+// Highest number of prefix??.REP among the entries (bare names, code page 1252), in their order,
+// stopping at a non-number. Entries that do not match the pattern are passed over.
 int PlusHautNumero(const std::vector<std::string>& entries, std::string_view prefixe);
 
 // Writes a new answer file in the folder, named prefix + (Highest + 1) + ".REP". It never replaces an
 // existing file: when that name is taken, or the number would be 100 or more, the next free number is
 // taken. The file is flushed to disk before it is reported written. Returns the path, or nothing when
-// the file could not be created or written completely.
+// the file could not be created or written completely (what was written is then kept).
+// The prefix is code page 1252 (see PrefixeReponses); the name on disk is UTF-8.
 std::optional<std::string> EcritFichierReponses(const std::string& folder, std::string_view prefixe,
                                                 const std::string& contenu);
