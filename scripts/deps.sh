@@ -7,6 +7,7 @@ PKGS=(
   libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
+  libfluidsynth3 timgm6mb-soundfont
   fonts-liberation2 fontconfig
   libwmf-dev
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
