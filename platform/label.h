@@ -61,10 +61,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
-    bool event(QEvent* e) override;
 
 private:
     void adjustSizeToText();
+    void refreshToolTip();
 
     QString caption_;
     Alignment alignment_ = Alignment::Left;
