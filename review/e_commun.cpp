@@ -1,0 +1,95 @@
+#include "review/e_commun.h"
+
+#include "platform/core/ansi.h"
+#include "platform/core/dosnames.h"
+#include "platform/core/idialogs.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool EgauxSansCasseAZ(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (up(a[i]) != up(b[i]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void Initialise_Revue(E_commun& commun)
+{
+    commun.Q.NomQuestionnaire.clear();
+    commun.Q.NumQuestion = 0;
+    commun.Q.NbQuestions = 0;
+}
+
+std::string CheminReponses(const E_commun& commun, std::string_view nomReponses)
+{
+    return dosnames::Join(dosnames::FolderPart(commun.Q.NomQuestionnaire), nomReponses);
+}
+
+bool MemeQuestionnaire(std::string_view ligneQuestionnaire, std::string_view nomQuestionnaire)
+{
+    const std::string nom = dosnames::FilePart(nomQuestionnaire);
+    return EgauxSansCasseAZ(ligneQuestionnaire, ansi::FromUtf8(nom)) || EgauxSansCasseAZ(ligneQuestionnaire, nom);
+}
+
+std::optional<std::string> LitFichierReponses(const std::string& path)
+{
+    // Non-blocking, so that a FIFO or device that happens to match *.REP is refused, not waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<std::string> result;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        std::string bytes;
+        char buf[8192];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0)
+                break;
+            if (n == 0) {
+                result = std::move(bytes);
+                break;
+            }
+            bytes.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    if (::close(fd) != 0)
+        result.reset();
+    return result;
+}
+
+void Range_Lignes(E_commun& commun, const LignesReponses& lignes)
+{
+    commun.Ligne_Eleve = lignes.Eleve;
+    commun.Ligne_Questionnaire = lignes.Questionnaire;
+    commun.Ligne_Debut = lignes.Debut;
+    commun.Ligne_Fin = lignes.Fin;
+    commun.Ligne_Aides = lignes.Aides;
+    commun.Ligne_Reponses = lignes.Reponses;
+}
+
+bool Ouvre_Reponses(E_commun& commun, IDialogs& dialogs)
+{
+    const auto bytes = LitFichierReponses(CheminReponses(commun, commun.NomReponses));
+    if (!bytes) {
+        Message_Erreur(dialogs, "Impossible d'ouvrir le fichier");
+        return false;
+    }
+    const LignesReponses lignes = ParseAnswerFile(*bytes, commun.Q.NbQuestions);
+    if (!MemeQuestionnaire(lignes.Questionnaire, commun.Q.NomQuestionnaire)) {
+        Message_Erreur(dialogs, "Correspondance des fichiers ZOV et REP incorrecte");
+        return false;
+    }
+    Range_Lignes(commun, lignes);
+    return true;
+}
