@@ -76,18 +76,15 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i)
 
 char32_t ToUnicode(unsigned char byte)
 {
-    if (byte >= 0x80 && byte <= 0x9F)
-        return kHigh[byte - 0x80];
+    if (byte >= 0x80 && byte <= 0x9F) return kHigh[byte - 0x80];
     return byte;
 }
 
 unsigned char FromUnicode(char32_t cp)
 {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
-        return static_cast<unsigned char>(cp);
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
     for (std::size_t k = 0; k < kHigh.size(); ++k)
-        if (kHigh[k] == cp)
-            return static_cast<unsigned char>(0x80 + k);
+        if (kHigh[k] == cp) return static_cast<unsigned char>(0x80 + k);
     return '?';
 }
 
@@ -95,8 +92,7 @@ std::string ToUtf8(std::string_view cp1252)
 {
     std::string out;
     out.reserve(cp1252.size() * 2);
-    for (char c : cp1252)
-        AppendUtf8(out, ToUnicode(static_cast<unsigned char>(c)));
+    for (char c : cp1252) AppendUtf8(out, ToUnicode(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -104,8 +100,7 @@ std::string FromUtf8(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();)
-        out += static_cast<char>(FromUnicode(NextCodePoint(utf8, i)));
+    for (std::size_t i = 0; i < utf8.size();) out += static_cast<char>(FromUnicode(NextCodePoint(utf8, i)));
     return out;
 }
 

@@ -45,8 +45,7 @@ double Now()
 
 std::string DateTimeToStr(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) > 3.0e6)
-        value = 0;
+    if (!std::isfinite(value) || std::fabs(value) > 3.0e6) value = 0;
     // Milliseconds first, as the date-time encoding does, so that 23:59:59.9996 reads as the next day.
     std::int64_t days = static_cast<std::int64_t>(std::trunc(value));
     std::int64_t ms = std::llround(std::fabs(value - static_cast<double>(days)) * kMsPerDay);

@@ -15,8 +15,7 @@ bool IsSeparator(char c) { return c == '/' || c == '\\' || c == ':'; }
 std::size_t AfterLastSeparator(std::string_view path)
 {
     for (std::size_t i = path.size(); i > 0; --i)
-        if (IsSeparator(path[i - 1]))
-            return i;
+        if (IsSeparator(path[i - 1])) return i;
     return 0;
 }
 
@@ -24,11 +23,9 @@ char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned 
 
 bool EqualNoCase(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (Upper(a[i]) != Upper(b[i]))
-            return false;
+        if (Upper(a[i]) != Upper(b[i])) return false;
     return true;
 }
 
@@ -36,8 +33,7 @@ bool EqualNoCase(std::string_view a, std::string_view b)
 std::pair<std::string_view, std::string_view> SplitName(std::string_view name)
 {
     const auto dot = name.rfind('.');
-    if (dot == std::string_view::npos)
-        return {name, {}};
+    if (dot == std::string_view::npos) return {name, {}};
     return {name.substr(0, dot), name.substr(dot + 1)};
 }
 
@@ -47,15 +43,12 @@ bool MatchesPart(std::string_view pattern, std::string_view part)
 {
     std::size_t i = 0;
     for (char p : pattern) {
-        if (p == '*')
-            return true;
+        if (p == '*') return true;
         if (p == '?') {
-            if (i < part.size())
-                ++i;
+            if (i < part.size()) ++i;
             continue;
         }
-        if (i >= part.size() || Upper(p) != Upper(part[i]))
-            return false;
+        if (i >= part.size() || Upper(p) != Upper(part[i])) return false;
         ++i;
     }
     return i == part.size();
@@ -68,18 +61,19 @@ std::filesystem::path FolderPath(std::string_view folder)
 
 }  // namespace
 
-std::string FolderPart(std::string_view path) { return std::string(path.substr(0, AfterLastSeparator(path))); }
+std::string FolderPart(std::string_view path)
+{
+    return std::string(path.substr(0, AfterLastSeparator(path)));
+}
 
 std::string FilePart(std::string_view path) { return std::string(path.substr(AfterLastSeparator(path))); }
 
 std::string Join(std::string_view folder, std::string_view name)
 {
     // An empty folder is the current folder: the bare name stays relative.
-    if (folder.empty())
-        return std::string(name);
+    if (folder.empty()) return std::string(name);
     std::string out(folder);
-    if (!IsSeparator(out.back()))
-        out += '/';
+    if (!IsSeparator(out.back())) out += '/';
     out += name;
     return out;
 }
@@ -88,8 +82,7 @@ std::string AppendZovExtension(std::string_view name)
 {
     std::string out(name);
     const std::string_view tail = name.size() >= 4 ? name.substr(name.size() - 4) : name;
-    if (!EqualNoCase(tail, ".ZOV"))
-        out += ".ZOV";
+    if (!EqualNoCase(tail, ".ZOV")) out += ".ZOV";
     return out;
 }
 
@@ -108,25 +101,21 @@ std::vector<std::string> ListMatching(std::string_view folder, std::string_view 
     // A listing that fails part way keeps the names found so far.
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::string name = it->path().filename().string();
-        if (MatchesWildcard(pattern, name))
-            found.push_back(std::move(name));
+        if (MatchesWildcard(pattern, name)) found.push_back(std::move(name));
     }
     return found;
 }
 
 std::optional<std::string> FindNoCase(std::string_view folder, std::string_view name)
 {
-    if (name.empty())
-        return std::nullopt;
+    if (name.empty()) return std::nullopt;
     const std::string exact = Join(folder, name);
     std::error_code ec;
-    if (std::filesystem::exists(exact, ec))
-        return exact;
+    if (std::filesystem::exists(exact, ec)) return exact;
     std::filesystem::directory_iterator it(FolderPath(folder), ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (EqualNoCase(entry, name))
-            return Join(folder, entry);
+        if (EqualNoCase(entry, name)) return Join(folder, entry);
     }
     return std::nullopt;
 }

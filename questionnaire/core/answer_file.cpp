@@ -1,12 +1,12 @@
 #include "questionnaire/core/answer_file.h"
 
-#include "platform/core/ansi.h"
-#include "platform/core/dosnames.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/core/ansi.h"
+#include "platform/core/dosnames.h"
 
 void Compte_Reponses(bool juste, bool choisie, Comptes& comptes)
 {
@@ -22,8 +22,7 @@ std::uint8_t Masque_Reponse(const TQuestion& question)
 {
     std::uint8_t masque = 0;
     for (int k = 1; k <= 8; ++k)
-        if (question.Props[k - 1].Texte.first() == Marque)
-            masque |= static_cast<std::uint8_t>(1u << (k - 1));
+        if (question.Props[k - 1].Texte.first() == Marque) masque |= static_cast<std::uint8_t>(1u << (k - 1));
     return masque;
 }
 
@@ -33,8 +32,7 @@ std::string Corrige(const TQuestions& questions, std::size_t nbQuestions, Compte
     for (std::size_t j = 1; j <= nbQuestions && j <= MaxQuestions; ++j) {
         const TQuestion& q = questions[j];
         const std::uint8_t masque = Masque_Reponse(q);
-        for (int k = 1; k <= 8; ++k)
-            Compte_Reponses(q.Props[k - 1].Juste != 0, Choisie(masque, k), comptes);
+        for (int k = 1; k <= 8; ++k) Compte_Reponses(q.Props[k - 1].Juste != 0, Choisie(masque, k), comptes);
         masques += static_cast<char>(masque);
     }
     return masques;
@@ -43,8 +41,8 @@ std::string Corrige(const TQuestions& questions, std::size_t nbQuestions, Compte
 std::string FormatAnswerFile(const LignesReponses& lignes)
 {
     std::string out;
-    for (const std::string* line :
-         {&lignes.Eleve, &lignes.Questionnaire, &lignes.Debut, &lignes.Fin, &lignes.Aides, &lignes.Reponses}) {
+    for (const std::string* line : {&lignes.Eleve, &lignes.Questionnaire, &lignes.Debut, &lignes.Fin,
+                                    &lignes.Aides, &lignes.Reponses}) {
         out += *line;
         out += "\r\n";
     }
@@ -60,14 +58,11 @@ std::string LitLigne(std::string_view bytes, std::size_t& pos)
 {
     const std::size_t start = std::min(pos, bytes.size());
     std::size_t end = bytes.find('\r', start);
-    if (end == std::string_view::npos)
-        end = bytes.size();
+    if (end == std::string_view::npos) end = bytes.size();
     std::string line(bytes.substr(start, std::min(end - start, MaxLigne)));
     pos = end;
-    if (pos < bytes.size())
-        ++pos;  // CR
-    if (pos < bytes.size() && bytes[pos] == '\n')
-        ++pos;
+    if (pos < bytes.size()) ++pos;  // CR
+    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
     return line;
 }
 
@@ -93,8 +88,7 @@ std::string PrefixeReponses(std::string_view nomEleve)
     std::string prefixe(nomEleve.substr(0, 6));
     // The name becomes part of a path: a separator must not lead the file out of its folder.
     for (char& c : prefixe)
-        if (c == '/' || c == '\0')
-            c = '_';
+        if (c == '/' || c == '\0') c = '_';
     return prefixe;
 }
 
@@ -104,12 +98,10 @@ namespace {
 std::optional<int> NumeroDe(std::string_view entry)
 {
     std::string_view texte = entry.size() > 7 && entry[7] == '.' ? entry.substr(6, 1) : entry.substr(6, 2);
-    if (texte.empty())
-        return std::nullopt;
+    if (texte.empty()) return std::nullopt;
     int value = 0;
     for (char c : texte) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
+        if (c < '0' || c > '9') return std::nullopt;
         value = value * 10 + (c - '0');
     }
     return value;
@@ -122,15 +114,11 @@ int PlusHautNumero(const std::vector<std::string>& entries, std::string_view pre
     const std::string motif = std::string(prefixe) + "??.REP";
     int highest = 0;
     for (const std::string& entry : entries) {
-        if (!dosnames::MatchesWildcard(motif, entry))
-            continue;
-        if (entry.size() < 6 || std::string_view(entry).substr(0, 6) != prefixe)
-            continue;
+        if (!dosnames::MatchesWildcard(motif, entry)) continue;
+        if (entry.size() < 6 || std::string_view(entry).substr(0, 6) != prefixe) continue;
         const auto numero = NumeroDe(entry);
-        if (!numero)
-            break;
-        if (*numero > highest)
-            highest = *numero;
+        if (!numero) break;
+        if (*numero > highest) highest = *numero;
     }
     return highest;
 }
@@ -141,10 +129,8 @@ bool WriteAll(int fd, std::string_view data)
 {
     while (!data.empty()) {
         const ssize_t w = ::write(fd, data.data(), data.size());
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
         data.remove_prefix(static_cast<std::size_t>(w));
     }
     return true;
@@ -176,15 +162,13 @@ std::optional<std::string> EcritFichierReponses(const std::string& folder, std::
         const std::string path = dosnames::Join(folder, nom);
         const int fd = dosnames::CreateExclusive(path);
         if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
+            if (errno == EEXIST) continue;
             return std::nullopt;
         }
         // What was written before a failure stays on disk: an answer file is never deleted.
         const bool ok = WriteAll(fd, contenu) && ::fsync(fd) == 0;
         const bool closed = ::close(fd) == 0;
-        if (!ok || !closed)
-            return std::nullopt;
+        if (!ok || !closed) return std::nullopt;
         SyncFolder(folder);
         return path;
     }

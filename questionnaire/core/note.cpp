@@ -15,8 +15,7 @@ using Etendu = long double;
 
 Etendu Stocke(Etendu x)
 {
-    if (x == 0 || !std::isfinite(x))
-        return x;
+    if (x == 0 || !std::isfinite(x)) return x;
     int exp = 0;
     const Etendu m = std::frexp(x, &exp);  // 0.5 <= |m| < 1
     return std::ldexp(std::round(std::ldexp(m, 40)), exp - 40);
@@ -40,31 +39,26 @@ void Incremente(std::string& digits)
 double Calcule_Note(std::int16_t nbBonnes, std::int16_t nbMauvaises, std::int16_t nbOubliees,
                     std::uint8_t nbQuestions, int nbAides)
 {
-    if (nbQuestions == 0)
-        return 0;
+    if (nbQuestions == 0) return 0;
     const Etendu vingt = 20.0f, demi = 0.5f, zero = 0.0f;
     const Etendu coefficient = nbQuestions == 20 ? Etendu(1) : Stocke(vingt / nbQuestions);
     Etendu note = zero;
-    if (nbBonnes != 0)
-        note = Stocke((vingt - coefficient * nbMauvaises) - (coefficient * demi) * nbOubliees);
+    if (nbBonnes != 0) note = Stocke((vingt - coefficient * nbMauvaises) - (coefficient * demi) * nbOubliees);
     note = Stocke(note - demi * nbAides);
-    if (note < zero)
-        note = zero;
+    if (note < zero) note = zero;
     return static_cast<double>(note);
 }
 
 std::string Texte_Note(double note)
 {
-    if (!(note > 0))
-        note = 0;
+    if (!(note > 0)) note = 0;
     // 18 significant digits first, then two decimals rounded on those digits, so that a value held
     // in binary just below a half (18.125, 13.333...) rounds as its decimal text says.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17Le", static_cast<long double>(note));
     std::string mantissa;
     for (const char* p = buf; *p && *p != 'e'; ++p)
-        if (*p != '.')
-            mantissa += *p;
+        if (*p != '.') mantissa += *p;
     const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
     // Decimal digits of the value as an integer part and a fraction.
     std::string entier, fraction;
@@ -78,24 +72,19 @@ std::string Texte_Note(double note)
     }
     fraction.resize(std::max<std::size_t>(fraction.size(), 3), '0');
     std::string chiffres = entier + fraction.substr(0, 2);
-    if (fraction[2] >= '5')
-        Incremente(chiffres);
-    while (chiffres.size() > 3 && chiffres[0] == '0')
-        chiffres.erase(0, 1);
+    if (fraction[2] >= '5') Incremente(chiffres);
+    while (chiffres.size() > 3 && chiffres[0] == '0') chiffres.erase(0, 1);
     std::string texte = chiffres.substr(0, chiffres.size() - 2) + "." + chiffres.substr(chiffres.size() - 2);
-    if (texte.size() < 5)
-        texte.insert(0, 5 - texte.size(), ' ');
+    if (texte.size() < 5) texte.insert(0, 5 - texte.size(), ' ');
     return texte;
 }
 
 int Aides_Depuis_Ligne(std::string_view ligne)
 {
-    if (ligne.empty())
-        return 0;
+    if (ligne.empty()) return 0;
     long value = 0;
     for (char c : ligne) {
-        if (c < '0' || c > '9')
-            return 0;
+        if (c < '0' || c > '9') return 0;
         // A count this high already brings any mark to 0.
         value = std::min(value * 10 + (c - '0'), 1'000'000L);
     }

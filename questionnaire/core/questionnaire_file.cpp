@@ -1,7 +1,5 @@
 #include "questionnaire/core/questionnaire_file.h"
 
-#include "platform/core/idialogs.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,15 +7,15 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/idialogs.h"
+
 ParseResult ParseQuestionnaire(std::span<const std::byte> bytes, TQuestions& table, std::size_t& n)
 {
     n = 0;
-    if (bytes.empty())
-        return ParseResult::Empty;
+    if (bytes.empty()) return ParseResult::Empty;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        if (n == MaxQuestions || bytes.size() - pos < RecordSize)
-            return ParseResult::ReadError;
+        if (n == MaxQuestions || bytes.size() - pos < RecordSize) return ParseResult::ReadError;
         std::memcpy(&table[n + 1], bytes.data() + pos, RecordSize);
         ++n;
         pos += RecordSize;
@@ -65,12 +63,9 @@ ReadStatus ReadExactly(int fd, void* buffer, std::size_t size)
     std::size_t got = 0;
     while (got < size) {
         const ssize_t r = ::read(fd, out + got, size - got);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0)
-            return ReadStatus::Failure;
-        if (r == 0)
-            return got == 0 ? ReadStatus::End : ReadStatus::Failure;
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return ReadStatus::Failure;
+        if (r == 0) return got == 0 ? ReadStatus::End : ReadStatus::Failure;
         got += static_cast<std::size_t>(r);
     }
     return ReadStatus::Whole;
@@ -86,13 +81,13 @@ bool ReadRecords(int fd, TQuestions& table, std::size_t& n)
             return ReadExactly(fd, &extra, 1) == ReadStatus::End;
         }
         switch (ReadExactly(fd, &table[n + 1], RecordSize)) {
-        case ReadStatus::Whole:
-            ++n;
-            break;
-        case ReadStatus::End:
-            return true;
-        case ReadStatus::Failure:
-            return false;
+            case ReadStatus::Whole:
+                ++n;
+                break;
+            case ReadStatus::End:
+                return true;
+            case ReadStatus::Failure:
+                return false;
         }
     }
 }
@@ -101,11 +96,9 @@ bool ReadRecords(int fd, TQuestions& table, std::size_t& n)
 
 bool Lit_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs)
 {
-    if (!Ouvre_Questionnaire(etat, dialogs))
-        return false;
+    if (!Ouvre_Questionnaire(etat, dialogs)) return false;
     // Callers own the table; one is made here only so that a forgotten allocation cannot crash.
-    if (!etat.Questions)
-        etat.Questions = std::make_unique<TQuestions>();
+    if (!etat.Questions) etat.Questions = std::make_unique<TQuestions>();
     etat.NbQuestions = 0;
     std::size_t n = 0;
     if (!ReadRecords(etat.FichierQuestionnaire, *etat.Questions, n)) {
@@ -114,8 +107,7 @@ bool Lit_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs)
         return false;
     }
     Ferme_Questionnaire(etat, dialogs);
-    if (n == 0)
-        return false;
+    if (n == 0) return false;
     etat.NbQuestions = static_cast<std::uint8_t>(n);
     etat.NumQuestion = 1;
     return true;

@@ -26,8 +26,7 @@ TEST(DateTime, Text)
         {0.0, "30/12/1899"},
         {-1.25, "29/12/1899 06:00:00"},
     };
-    for (const auto& [value, text] : cases)
-        EXPECT_EQ(datetime::DateTimeToStr(value), text) << value;
+    for (const auto& [value, text] : cases) EXPECT_EQ(datetime::DateTimeToStr(value), text) << value;
 }
 
 TEST(DateTime, NowIsLocalTime)

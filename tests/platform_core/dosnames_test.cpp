@@ -1,8 +1,7 @@
 #include "platform/core/dosnames.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,8 +48,7 @@ TEST(DosNames, ZovExtension)
         {"TEST.TXT", "TEST.TXT.ZOV"}, {"ZOV", "ZOV.ZOV"},       {"", ".ZOV"},
         {"/q/a.Zov", "/q/a.Zov"},
     };
-    for (const auto& [in, out] : cases)
-        EXPECT_EQ(dosnames::AppendZovExtension(in), out) << in;
+    for (const auto& [in, out] : cases) EXPECT_EQ(dosnames::AppendZovExtension(in), out) << in;
 }
 
 TEST(DosNames, Wildcards)
@@ -61,14 +59,22 @@ TEST(DosNames, Wildcards)
         bool match;
     };
     const Case cases[] = {
-        {"ABCDEF??.REP", "ABCDEF1.REP", true},   {"ABCDEF??.REP", "ABCDEF10.REP", true},
-        {"ABCDEF??.REP", "ABCDEF.REP", true},    {"ABCDEF??.REP", "abcdef1a.rep", true},
-        {"ABCDEF??.REP", "ABCDEF100.REP", false}, {"ABCDEF??.REP", "ABCDEF1.REPX", false},
-        {"ABCDEF??.REP", "ABCDE1.REP", false},   {"ABCDEF??.REP", "ABCDEF1", false},
-        {"*.REP", "dupont1.rep", true},          {"*.REP", ".REP", true},
-        {"*.REP", "DUPONT1.ZOV", false},         {"*.REP", "REP", false},
-        {"*.*", "ANYTHING", true},               {"*.*", "a.b", true},
-        {"A?C.ZOV", "ABC.ZOV", true},            {"A?C.ZOV", "AC.ZOV", false},
+        {"ABCDEF??.REP", "ABCDEF1.REP", true},
+        {"ABCDEF??.REP", "ABCDEF10.REP", true},
+        {"ABCDEF??.REP", "ABCDEF.REP", true},
+        {"ABCDEF??.REP", "abcdef1a.rep", true},
+        {"ABCDEF??.REP", "ABCDEF100.REP", false},
+        {"ABCDEF??.REP", "ABCDEF1.REPX", false},
+        {"ABCDEF??.REP", "ABCDE1.REP", false},
+        {"ABCDEF??.REP", "ABCDEF1", false},
+        {"*.REP", "dupont1.rep", true},
+        {"*.REP", ".REP", true},
+        {"*.REP", "DUPONT1.ZOV", false},
+        {"*.REP", "REP", false},
+        {"*.*", "ANYTHING", true},
+        {"*.*", "a.b", true},
+        {"A?C.ZOV", "ABC.ZOV", true},
+        {"A?C.ZOV", "AC.ZOV", false},
         {"TEST.ZOV", "test.zov", true},
     };
     for (const auto& c : cases)
@@ -99,8 +105,7 @@ TEST_F(DosNamesFolder, ListMatchingFindsHiddenEntriesAndFoldersInDirectoryOrder)
 
     std::vector<std::string> expected;
     for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename() != "notes.txt")
-            expected.push_back(e.path().filename().string());
+        if (e.path().filename() != "notes.txt") expected.push_back(e.path().filename().string());
     EXPECT_EQ(found, expected);  // the directory's own order, not sorted
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (std::vector<std::string>{".CACHE.REP", "DOSSIER.REP", "DUPONT1.REP", "martin2.rep"}));

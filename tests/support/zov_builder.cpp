@@ -1,10 +1,10 @@
 #include "tests/support/zov_builder.h"
 
-#include "platform/core/ansi.h"
-
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+
+#include "platform/core/ansi.h"
 
 namespace zovtest {
 namespace {
@@ -24,14 +24,12 @@ public:
     void i32(std::size_t at, std::int32_t v)
     {
         const auto u = static_cast<std::uint32_t>(v);
-        for (int k = 0; k < 4; ++k)
-            i8(at + k, (u >> (8 * k)) & 0xFF);
+        for (int k = 0; k < 4; ++k) i8(at + k, (u >> (8 * k)) & 0xFF);
     }
     void text(std::size_t at, std::size_t capacity, const std::string& utf8)
     {
         std::string cp = ansi::FromUtf8(utf8);
-        if (cp.size() > capacity)
-            cp.resize(capacity);
+        if (cp.size() > capacity) cp.resize(capacity);
         i8(at, static_cast<std::uint8_t>(cp.size()));
         std::memcpy(bytes_.data() + at + 1, cp.data(), cp.size());
     }
@@ -67,7 +65,8 @@ Question::Question(std::string t) : texte(std::move(t))
         const int row = (k - 1) % 4;
         Proposition p;
         p.texte = "Proposition " + std::to_string(k);
-        p.pos = {static_cast<std::int16_t>(40 + 300 * column), static_cast<std::int16_t>(120 + 70 * row), 260, 40};
+        p.pos = {static_cast<std::int16_t>(40 + 300 * column), static_cast<std::int16_t>(120 + 70 * row), 260,
+                 40};
         p.juste = k == 1 ? 1 : 0;
         props.push_back(p);
     }
@@ -79,15 +78,13 @@ Question& Question::propositions(const std::vector<std::string>& textes, const s
         prop(k).texte = k <= static_cast<int>(textes.size()) ? textes[k - 1] : std::string();
         prop(k).juste = 0;
     }
-    for (int k : justes)
-        prop(k).juste = 1;
+    for (int k : justes) prop(k).juste = 1;
     return *this;
 }
 
 std::string RecordBytes(const Question& q)
 {
-    if (q.props.size() != 8)
-        throw std::invalid_argument("a question has exactly eight proposals");
+    if (q.props.size() != 8) throw std::invalid_argument("a question has exactly eight proposals");
     std::string bytes(RecordSize, '\0');
     RecordWriter w(bytes);
     w.text(0, 100, q.texte);
@@ -121,16 +118,14 @@ TQuestion ToRecord(const Question& q)
 std::string ZovBytes(const std::vector<Question>& questions)
 {
     std::string out;
-    for (const Question& q : questions)
-        out += RecordBytes(q);
+    for (const Question& q : questions) out += RecordBytes(q);
     return out;
 }
 
 std::vector<Question> DefaultQuestions(int n)
 {
     std::vector<Question> out;
-    for (int k = 1; k <= n; ++k)
-        out.emplace_back("Question " + std::to_string(k));
+    for (int k = 1; k <= n; ++k) out.emplace_back("Question " + std::to_string(k));
     return out;
 }
 
@@ -139,8 +134,7 @@ void WriteBytes(const std::string& path, std::string_view bytes)
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     f.close();
-    if (!f)
-        throw std::runtime_error("cannot write " + path);
+    if (!f) throw std::runtime_error("cannot write " + path);
 }
 
 void WriteZov(const std::string& path, const std::vector<Question>& questions)

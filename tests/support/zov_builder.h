@@ -1,11 +1,11 @@
 #pragma once
 
-#include "questionnaire/core/records.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "questionnaire/core/records.h"
 
 // Builds questionnaire (.ZOV) and answer (.REP) fixtures from readable values.
 // Texts are given in UTF-8 and stored in code page 1252, cut to the field's capacity.
