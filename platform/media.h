@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QRect>
+#include <QVideoWidget>
 #include <QString>
 #include <memory>
 #include <string>
@@ -9,7 +11,6 @@ class QWidget;
 class QMediaPlayer;
 class QAudioOutput;
 class QVideoSink;
-class QVideoWidget;
 
 // The invisible media player of the page: one file at a time, opened, played to its end, closed.
 // Only the open can fail; a play that fails once the file is open just returns.
@@ -50,7 +51,7 @@ public:
     // For tests and diagnostics: the open file has a picture; the sink that receives its frames.
     bool HasVideo() const;
     QVideoSink* VideoSink() const;
-    QVideoWidget* VideoWidget() const { return video_; }
+    QVideoWidget* VideoWidget() const { return video_.data(); }
 
 private:
     void ensurePlayer();
@@ -60,5 +61,5 @@ private:
     bool open_ = false;
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<QAudioOutput> audio_;
-    QVideoWidget* video_ = nullptr;  // owned by its display window
+    QPointer<QVideoWidget> video_;  // owned by its display window
 };

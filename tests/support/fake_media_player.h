@@ -3,6 +3,7 @@
 #include "platform/media.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QPointer>
 #include <QWidget>
 #include <string>

@@ -1,0 +1,69 @@
+#include "runner/uvisio.h"
+
+#include "platform/design.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+
+TVisio::TVisio(std::function<void()> rendFocus, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
+      rendFocus_(std::move(rendFocus))
+{
+    setObjectName("Visio");
+    setWindowTitle(QString());
+    const design::Scale s;
+    setFont(design::font(s, "System", -17));
+    // Outer size 158 x 153 with the sizeable frame of the original desktop (4 pixels a side and a
+    // 20-pixel caption bar).
+    resize(s(150), s(125));
+}
+
+void TVisio::RendFocus()
+{
+    if (QApplication::activeModalWidget() || !rendFocus_)
+        return;
+    rendFocus_();
+}
+
+void TVisio::FormShow() { RendFocus(); }
+void TVisio::FormPaint() { RendFocus(); }
+void TVisio::FormResize() { RendFocus(); }
+void TVisio::FormKeyDown() { RendFocus(); }
+void TVisio::FormKeyPress() { RendFocus(); }
+void TVisio::FormActivate() {}
+
+void TVisio::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    FormShow();
+}
+
+void TVisio::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    FormPaint();
+}
+
+void TVisio::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    FormResize();
+}
+
+// The key is lost: it only gives the focus back, and the next key goes to the page.
+void TVisio::keyPressEvent(QKeyEvent* e)
+{
+    e->accept();
+    FormKeyDown();
+    if (!e->text().isEmpty())
+        FormKeyPress();
+}
+
+bool TVisio::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(e);
+}

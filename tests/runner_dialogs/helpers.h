@@ -1,0 +1,85 @@
+#pragma once
+
+#include "questionnaire/core/u_commun.h"
+#include "tests/support/zov_builder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rdtest {
+
+// Acts on the next modal window once it is open (polling, since exec() starts it later).
+inline void QuandModal(std::function<void(QWidget*)> act, int patienceMs = 5000)
+{
+    auto* poll = new QTimer(qApp);
+    auto elapsed = std::make_shared<QElapsedTimer>();
+    elapsed->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, act, elapsed, patienceMs] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w || elapsed->elapsed() > patienceMs) {
+            poll->stop();
+            poll->deleteLater();
+        }
+        if (w)
+            act(w);
+    });
+    poll->start(10);
+}
+
+// Hides every modal window (which ends its exec()) if the test is still inside one after `ms`;
+// `declenche` then tells the test that it had to.
+class Failsafe {
+public:
+    explicit Failsafe(int ms = 8000)
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            while (QWidget* w = QApplication::activeModalWidget()) {
+                declenche = true;
+                w->hide();
+            }
+        });
+        timer_.start(ms);
+    }
+    bool declenche = false;
+
+private:
+    QTimer timer_;
+};
+
+// A shared state with a loaded table of questions.
+inline std::unique_ptr<U_Commun> Commun(const std::vector<zovtest::Question>& questions)
+{
+    auto c = std::make_unique<U_Commun>();
+    Initialise_Commun(*c, 768);
+    c->Q.Questions = std::make_unique<TQuestions>();
+    for (std::size_t k = 0; k < questions.size(); ++k)
+        (*c->Q.Questions)[k + 1] = zovtest::ToRecord(questions[k]);
+    c->Q.NbQuestions = static_cast<std::uint8_t>(questions.size());
+    c->Q.NumQuestion = questions.empty() ? 0 : 1;
+    return c;
+}
+
+// Keeps the current directory of the test process as it was.
+class GardeDossier {
+public:
+    GardeDossier() : avant_(QDir::currentPath()) {}
+    ~GardeDossier() { QDir::setCurrent(avant_); }
+
+private:
+    QString avant_;
+};
+
+// A WAV file of `ms` milliseconds of a 440 Hz tone, 8 kHz mono 16-bit, written byte by byte.
+std::string WavBytes(int ms);
+void EcritFichier(const QString& path, const std::string& bytes);
+
+}  // namespace rdtest
