@@ -37,12 +37,17 @@ public:
     void FormCreate();
     void FormClose();
 
-    static const char* const kComment;  // UTF-8
+    // Texts of our own (UTF-8): the comment line and the product's name written out.
+    static const char* const kComment;
+    static const char* const kProductName;
+    // Thickness of the dialog frame in design pixels, counted in the box's outer width.
+    static constexpr int kFrameWidth = 4;
 
 protected:
     void reject() override;
     void closeEvent(QCloseEvent* e) override;
     void done(int r) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     IResources& resources_;
