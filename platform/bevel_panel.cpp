@@ -33,8 +33,7 @@ namespace {
 // Draws one bevel of `w` pixels inside r and returns the rectangle left inside it.
 QRect drawBevel(QPainter& p, QRect r, BevelPanel::Bevel b, int w)
 {
-    if (b == BevelPanel::Bevel::None)
-        return r;
+    if (b == BevelPanel::Bevel::None) return r;
     const QColor light = colors::ToQColor(colors::clBtnHighlight);
     const QColor dark = colors::ToQColor(colors::clBtnShadow);
     const QColor topLeft = b == BevelPanel::Bevel::Raised ? light : dark;

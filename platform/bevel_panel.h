@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/colors.h"
-
 #include <QWidget>
+
+#include "platform/colors.h"
 
 // A panel in the button-face colour with an outer and an inner bevel, each none, raised or lowered.
 class BevelPanel : public QWidget {

@@ -45,10 +45,8 @@ constexpr std::array<TColor, 20> kPalette = {
 
 TColor ToRgb(TColor c, TColor fallback)
 {
-    if (!IsValid(c))
-        return IsValid(fallback) && fallback != c ? ToRgb(fallback, clBlack) : clBlack;
-    if (c < 0)
-        return kSystem[static_cast<std::size_t>(-c - 1)];
+    if (!IsValid(c)) return IsValid(fallback) && fallback != c ? ToRgb(fallback, clBlack) : clBlack;
+    if (c < 0) return kSystem[static_cast<std::size_t>(-c - 1)];
     const TColor kind = c >> 24;
     const TColor low = c & 0xFFFFFF;
     if (kind == 1)

@@ -14,7 +14,10 @@ void place(const Scale& s, QWidget* w, int left, int top, int width, int height)
     w->setGeometry(s.rect(left, top, width, height));
 }
 
-void place(QWidget* w, int left, int top, int width, int height) { place(Scale(), w, left, top, width, height); }
+void place(QWidget* w, int left, int top, int width, int height)
+{
+    place(Scale(), w, left, top, width, height);
+}
 
 void clientSize(const Scale& s, QWidget* form, int width, int height) { form->resize(s(width), s(height)); }
 

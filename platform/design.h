@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/fonts.h"
-
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <cstdint>
+
+#include "platform/fonts.h"
 
 class QWidget;
 

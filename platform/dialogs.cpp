@@ -45,10 +45,7 @@ void showOk(QMessageBox::Icon icon, const QString& caption, const std::string& t
 
 }  // namespace
 
-QString QtDialogs::ProgramCaption()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-}
+QString QtDialogs::ProgramCaption() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 
 void QtDialogs::Erreur(const std::string& text)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/idialogs.h"
-
 #include <QString>
+
+#include "platform/core/idialogs.h"
 
 class QWidget;
 

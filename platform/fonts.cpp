@@ -10,16 +10,14 @@ namespace fonts {
 
 int ScreenPpi()
 {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return 96;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 96;
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
 }
 
 int MulDiv(int a, int b, int c)
 {
-    if (c == 0)
-        return 0;
+    if (c == 0) return 0;
     const long long num = static_cast<long long>(a) * b;
     const long long mag = (2 * std::llabs(num) + std::llabs(c)) / (2 * std::llabs(static_cast<long long>(c)));
     return static_cast<int>(((num < 0) != (c < 0)) ? -mag : mag);
@@ -58,8 +56,9 @@ QFont MakeQFont(const QString& name, int height, std::uint8_t style, std::uint8_
         f.setPixelSize(std::max(1, cell > 0 ? MulDiv(height, kProbe, cell) : height));
     } else {
         const QFont def = QGuiApplication::font();
-        f.setPixelSize(def.pixelSize() > 0 ? def.pixelSize()
-                                           : std::max(1, -HeightForPoints(qRound(def.pointSizeF()), ScreenPpi())));
+        f.setPixelSize(def.pixelSize() > 0
+                           ? def.pixelSize()
+                           : std::max(1, -HeightForPoints(qRound(def.pointSizeF()), ScreenPpi())));
     }
     return f;
 }
@@ -70,8 +69,7 @@ void LogicalFont::setHeight(int height) { height_ = height; }
 
 void LogicalFont::setName(const QString& name)
 {
-    if (!name.isEmpty())
-        name_ = name;
+    if (!name.isEmpty()) name_ = name;
 }
 
 void LogicalFont::setSize(int points) { height_ = HeightForPoints(points, ppi_); }

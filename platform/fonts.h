@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/colors.h"
-
 #include <QFont>
 #include <QString>
 #include <cstdint>
+
+#include "platform/colors.h"
 
 // Fonts as the records and forms describe them: a logical height in pixels (negative: character
 // height without internal leading; positive: cell height), a size in points, style bits and a pitch.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/colors.h"
-
 #include <QWidget>
+
+#include "platform/colors.h"
 
 // A horizontal bar from 0 to 100 with its value printed over it as a percentage ("42%").
 class Gauge : public QWidget {

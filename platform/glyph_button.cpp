@@ -5,23 +5,22 @@
 #include <QPainter>
 #include <QPainterPath>
 
-GlyphButton::GlyphButton(Kind kind, QWidget* parent)
-    : QPushButton(parent), kind_(kind), result_(Result::None)
+GlyphButton::GlyphButton(Kind kind, QWidget* parent) : QPushButton(parent), kind_(kind), result_(Result::None)
 {
     switch (kind) {
-    case Kind::Ok:
-        setText(QStringLiteral("&OK"));
-        setGlyph(CheckMark());
-        setDefault(true);
-        result_ = Result::Accepted;
-        break;
-    case Kind::Cancel:
-        setText(QStringLiteral("&Annuler"));
-        setGlyph(Cross());
-        result_ = Result::Rejected;
-        break;
-    case Kind::Custom:
-        break;
+        case Kind::Ok:
+            setText(QStringLiteral("&OK"));
+            setGlyph(CheckMark());
+            setDefault(true);
+            result_ = Result::Accepted;
+            break;
+        case Kind::Cancel:
+            setText(QStringLiteral("&Annuler"));
+            setGlyph(Cross());
+            result_ = Result::Rejected;
+            break;
+        case Kind::Custom:
+            break;
     }
     connect(this, &QPushButton::clicked, this, &GlyphButton::finish);
 }
@@ -30,8 +29,7 @@ void GlyphButton::setGlyph(const QPixmap& normal, const QPixmap& disabled)
 {
     QIcon icon;
     icon.addPixmap(normal, QIcon::Normal);
-    if (!disabled.isNull())
-        icon.addPixmap(disabled, QIcon::Disabled);
+    if (!disabled.isNull()) icon.addPixmap(disabled, QIcon::Disabled);
     setIcon(icon);
     setIconSize(normal.size());
 }
@@ -39,8 +37,7 @@ void GlyphButton::setGlyph(const QPixmap& normal, const QPixmap& disabled)
 void GlyphButton::finish()
 {
     auto* dialog = qobject_cast<QDialog*>(window());
-    if (!dialog)
-        return;
+    if (!dialog) return;
     if (result_ == Result::Accepted)
         dialog->accept();
     else if (result_ == Result::Rejected)

@@ -1,24 +1,24 @@
 #include "platform/instance.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace instance {
 
 QString RuntimeFolder()
 {
     const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!xdg.isEmpty())
-        return xdg;
+    if (!xdg.isEmpty()) return xdg;
 
     const QString folder = QDir::tempPath() + QStringLiteral("/zov-%1").arg(geteuid());
     const QByteArray native = QFile::encodeName(folder);
     ::mkdir(native.constData(), 0700);
     // The folder must be our own and closed to others: anyone could have made it first.
-    struct stat st{};
+    struct stat st {};
     if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
         (st.st_mode & 077) != 0)
         return {};
@@ -49,8 +49,7 @@ QtInstance::~QtInstance() = default;
 
 bool QtInstance::TryAcquire()
 {
-    if (lock_ && lock_->isLocked())
-        return true;
+    if (lock_ && lock_->isLocked()) return true;
     if (path_.isEmpty())
         return true;  // No private folder to hold a lock in: do not keep the program from running.
     lock_ = std::make_unique<QLockFile>(path_);

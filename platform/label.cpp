@@ -3,10 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Label::Label(QWidget* parent) : QWidget(parent)
-{
-    setFont(font_.toQFont());
-}
+Label::Label(QWidget* parent) : QWidget(parent) { setFont(font_.toQFont()); }
 
 void Label::setCaption(const QString& text)
 {
@@ -73,10 +70,10 @@ QStringList Label::lines() const { return WrapLines(caption_, fontMetrics(), wid
 QStringList Label::WrapLines(const QString& text, const QFontMetrics& fm, int width, bool wordWrap)
 {
     QString normalized = text;
-    normalized.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList paragraphs = normalized.split(QLatin1Char('\n'));
-    if (!wordWrap)
-        return paragraphs;
+    if (!wordWrap) return paragraphs;
 
     QStringList out;
     for (const QString& para : paragraphs) {
@@ -106,13 +103,11 @@ QStringList Label::WrapLines(const QString& text, const QFontMetrics& fm, int wi
 
 void Label::adjustSizeToText()
 {
-    if (!autoSize_)
-        return;
+    if (!autoSize_) return;
     const QFontMetrics fm = fontMetrics();
     const QStringList ls = WrapLines(caption_, fm, width(), wordWrap_);
     int w = 0;
-    for (const QString& l : ls)
-        w = std::max(w, fm.horizontalAdvance(l));
+    for (const QString& l : ls) w = std::max(w, fm.horizontalAdvance(l));
     resize(wordWrap_ ? width() : w, static_cast<int>(ls.size()) * fm.height());
 }
 
@@ -120,15 +115,13 @@ void Label::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setClipRect(rect());
-    if (!transparent_)
-        p.fillRect(rect(), colors::ToQColor(color_));
+    if (!transparent_) p.fillRect(rect(), colors::ToQColor(color_));
     p.setPen(colors::ToQColor(font_.color()));
     p.setFont(font());
     const QFontMetrics fm = fontMetrics();
     int y = fm.ascent();
     for (const QString& l : lines()) {
-        if (y - fm.ascent() >= height())
-            break;
+        if (y - fm.ascent() >= height()) break;
         const int adv = fm.horizontalAdvance(l);
         int x = 0;
         if (alignment_ == Alignment::Center)
@@ -151,6 +144,5 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
     const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressed_ = false;
     e->accept();
-    if (click)
-        emit clicked();
+    if (click) emit clicked();
 }

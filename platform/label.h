@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/colors.h"
-#include "platform/fonts.h"
-
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include "platform/colors.h"
+#include "platform/fonts.h"
 
 // A label drawn as the form library drew one: fixed bounds, lines from the top, "&" shown as itself,
 // text clipped to the bounds. With word wrap, lines break at spaces and a word wider than the label

@@ -15,16 +15,15 @@ void SpeedButton::setGlyph(const QPixmap& normal, const QPixmap& disabled)
     disabled_ = disabled;
     QIcon icon;
     icon.addPixmap(normal, QIcon::Normal);
-    if (!disabled.isNull())
-        icon.addPixmap(disabled, QIcon::Disabled);
+    if (!disabled.isNull()) icon.addPixmap(disabled, QIcon::Disabled);
     setIcon(icon);
     setIconSize(normal.size());
 }
 
 void SpeedButton::setGlyphStrip(const QPixmap& strip, int count)
 {
-    if (count < 1 || strip.isNull())
-        return;
+    if (count < 1 || strip.isNull()) return;
     const int w = strip.width() / count;
-    setGlyph(strip.copy(0, 0, w, strip.height()), count > 1 ? strip.copy(w, 0, w, strip.height()) : QPixmap());
+    setGlyph(strip.copy(0, 0, w, strip.height()),
+             count > 1 ? strip.copy(w, 0, w, strip.height()) : QPixmap());
 }

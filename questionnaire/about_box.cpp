@@ -1,5 +1,10 @@
 #include "questionnaire/about_box.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
 #include "platform/bevel_panel.h"
 #include "platform/design.h"
 #include "platform/gauge.h"
@@ -7,11 +12,6 @@
 #include "platform/label.h"
 #include "platform/resources.h"
 #include "questionnaire/about_icons.h"
-
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QScreen>
 
 using colors::TColor;
 
@@ -100,8 +100,7 @@ TAboutBox::TAboutBox(IResources& resources, QWidget* parent)
     L_syst = label(s, Panel2, "System", 4, 20, 47, 17, -15, fonts::fsBold);
     L_Gdi = label(s, Panel2, "Gdi", 4, 40, 23, 17, -15, fonts::fsBold);
     L_User = label(s, Panel2, "User", 4, 60, 32, 17, -15, fonts::fsBold);
-    for (Label* l : {Label1, L_syst, L_Gdi, L_User})
-        l->setAutoSize(true);
+    for (Label* l : {Label1, L_syst, L_Gdi, L_User}) l->setAutoSize(true);
     P_Syst = gauge(s, Panel2, 20, colors::clRed);
     P_Gdi = gauge(s, Panel2, 40, colors::clLime);
     P_User = gauge(s, Panel2, 60, colors::clNavy);

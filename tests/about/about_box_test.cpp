@@ -1,17 +1,18 @@
+#include "questionnaire/about_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <map>
+#include <vector>
+
 #include "platform/design.h"
 #include "platform/gauge.h"
 #include "platform/glyph_button.h"
 #include "platform/label.h"
 #include "platform/resources.h"
-#include "questionnaire/about_box.h"
 #include "tests/platform/modal_helper.h"
-
-#include <QLabel>
-#include <QTest>
-#include <gtest/gtest.h>
-
-#include <map>
-#include <vector>
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include "platform/dialogs.h"
-#include "tests/platform/modal_helper.h"
+
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "tests/platform/modal_helper.h"
 
 namespace {
 
@@ -23,15 +25,12 @@ Seen look(QWidget* w)
 {
     Seen s;
     auto* box = qobject_cast<QMessageBox*>(w);
-    if (!box)
-        return s;
+    if (!box) return s;
     s.caption = box->windowTitle();
     s.text = box->text();
     s.icon = box->icon();
-    for (QAbstractButton* b : box->buttons())
-        s.buttons << b->text();
-    if (box->defaultButton())
-        s.defaultButton = box->defaultButton()->text();
+    for (QAbstractButton* b : box->buttons()) s.buttons << b->text();
+    if (box->defaultButton()) s.defaultButton = box->defaultButton()->text();
     s.format = box->textFormat();
     s.modal = box->isModal();
     return s;
@@ -40,8 +39,7 @@ Seen look(QWidget* w)
 QAbstractButton* buttonNamed(QWidget* w, const QString& text)
 {
     for (QAbstractButton* b : qobject_cast<QMessageBox*>(w)->buttons())
-        if (b->text() == text)
-            return b;
+        if (b->text() == text) return b;
     return nullptr;
 }
 
@@ -92,6 +90,13 @@ TEST(QtDialogs, WarningBoxAnswers)
         {"Oui", [](QWidget* w) { buttonNamed(w, "&Oui")->click(); }, true},
         {"Non", [](QWidget* w) { buttonNamed(w, "&Non")->click(); }, false},
         {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, false},
+        {"Escape on the focused button",
+         [](QWidget* w) {
+             QAbstractButton* oui = buttonNamed(w, "&Oui");
+             oui->setFocus();
+             QTest::keyClick(oui, Qt::Key_Escape);
+         },
+         false},
         {"Enter presses the default", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }, true},
         {"closed", [](QWidget* w) { w->close(); }, true},
     };

@@ -1,11 +1,13 @@
-#include "platform/design.h"
 #include "platform/fonts.h"
+
+#include <gtest/gtest.h>
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QWidget>
-#include <gtest/gtest.h>
+
+#include "platform/design.h"
 
 using namespace fonts;
 
@@ -14,11 +16,10 @@ TEST(Fonts, MulDivRoundsHalvesAwayFromZero)
     const struct {
         int a, b, c, r;
     } cases[] = {
-        {12, 96, 72, 16}, {10, 96, 72, 13}, {1, 3, 2, 2}, {-1, 3, 2, -2}, {1, -3, 2, -2},
-        {-1, -3, 2, 2},   {5, 1, 10, 1},    {4, 1, 10, 0}, {7, 8, 0, 0},  {100000, 100000, 100000, 100000},
+        {12, 96, 72, 16}, {10, 96, 72, 13}, {1, 3, 2, 2},  {-1, 3, 2, -2}, {1, -3, 2, -2},
+        {-1, -3, 2, 2},   {5, 1, 10, 1},    {4, 1, 10, 0}, {7, 8, 0, 0},   {100000, 100000, 100000, 100000},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.r) << c.a << "*" << c.b << "/" << c.c;
+    for (const auto& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.r) << c.a << "*" << c.b << "/" << c.c;
 }
 
 TEST(Fonts, HeightAndPointsAtScreenPpi)
@@ -101,7 +102,8 @@ TEST(Design, ScalesFromTheDesignPpi)
     const struct {
         int ppi, value, scaled;
     } cases[] = {
-        {120, 373, 373}, {96, 373, 298}, {96, 5, 4}, {96, -16, -13}, {144, -16, -19}, {96, 0, 0}, {192, 41, 66},
+        {120, 373, 373}, {96, 373, 298}, {96, 5, 4},    {96, -16, -13},
+        {144, -16, -19}, {96, 0, 0},     {192, 41, 66},
     };
     for (const auto& c : cases)
         EXPECT_EQ(design::Scale(c.ppi)(c.value), c.scaled) << c.value << " at " << c.ppi;

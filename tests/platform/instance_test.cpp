@@ -1,20 +1,22 @@
 #include "platform/instance.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTemporaryDir>
 
 namespace {
 
 // Sets an environment variable for one scope.
 class EnvScope {
 public:
-    EnvScope(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
+    EnvScope(const char* name, const QByteArray& value)
+        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
     {
         if (value.isNull())
             qunsetenv(name);
@@ -42,7 +44,8 @@ TEST(Instance, SecondCopyIsRefusedUntilTheFirstEnds)
     auto first = std::make_unique<QtInstance>("VOLTANE");
     ASSERT_TRUE(first->TryAcquire());
     EXPECT_TRUE(first->TryAcquire()) << "asking again keeps the claim";
-    EXPECT_TRUE(QFileInfo(first->lockPath()).absolutePath() == QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absolutePath());
+    EXPECT_TRUE(QFileInfo(first->lockPath()).absolutePath() ==
+                QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absolutePath());
 
     QtInstance second("VOLTANE");
     EXPECT_FALSE(second.TryAcquire());
@@ -89,7 +92,7 @@ TEST(Instance, RuntimeFolderWithoutXdgIsPrivate)
     const QString folder = instance::RuntimeFolder();
     ASSERT_FALSE(folder.isEmpty());
     EXPECT_EQ(QFileInfo(folder).absolutePath(), QDir(tmp.path()).absolutePath());
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(QFile::encodeName(folder).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(st.st_uid, geteuid());

@@ -1,9 +1,10 @@
 #include "platform/label.h"
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,8 +25,7 @@ QRect inkBounds(const QImage& img)
     QRect r;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            if (dark(img.pixel(x, y)))
-                r |= QRect(x, y, 1, 1);
+            if (dark(img.pixel(x, y))) r |= QRect(x, y, 1, 1);
     return r;
 }
 
@@ -33,8 +33,7 @@ int count(const QImage& img, const QRect& r, QColor c)
 {
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += QColor(img.pixel(x, y)) == c;
+        for (int x = r.left(); x <= r.right(); ++x) n += QColor(img.pixel(x, y)) == c;
     return n;
 }
 
@@ -55,7 +54,10 @@ TEST(LabelWrap, Lines)
         {"fits", "aaa bbb", two, true, {"aaa bbb"}},
         {"breaks at the space", "aaa bbb ccc", two, true, {"aaa bbb", "ccc"}},
         {"every word alone", "aaa bbb ccc", fm.horizontalAdvance("aaa"), true, {"aaa", "bbb", "ccc"}},
-        {"long word not split", "x supercalifragilistic y", fm.horizontalAdvance("x y"), true,
+        {"long word not split",
+         "x supercalifragilistic y",
+         fm.horizontalAdvance("x y"),
+         true,
          {"x", "supercalifragilistic", "y"}},
         {"no wrap keeps one line", "aaa bbb ccc", 1, false, {"aaa bbb ccc"}},
         {"explicit breaks", "a\r\nb\rc\nd", 1000, false, {"a", "b", "c", "d"}},
@@ -64,8 +66,7 @@ TEST(LabelWrap, Lines)
         {"no space to break at", "abcdefghij", 5, true, {"abcdefghij"}},
         {"ampersand kept", "A&B C", 1000, true, {"A&B C"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Label::WrapLines(c.text, fm, c.width, c.wrap), c.lines) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(Label::WrapLines(c.text, fm, c.width, c.wrap), c.lines) << c.what;
 }
 
 TEST(Label, CentredAcrossLinesFromTheTop)
@@ -120,12 +121,12 @@ TEST(Label, TransparentOrFilledAndClipped)
     EXPECT_EQ(count(img, QRect(10, 10, 100, 30), Qt::red), 0) << "the colour fills the whole bounds";
     EXPECT_GT(count(img, QRect(10, 10, 100, 30), Qt::yellow), 0);
     // Text below the label's bottom is clipped: the page shows there.
-    for (int x = 0; x < 200; ++x)
-        ASSERT_EQ(QColor(img.pixel(x, 41)), QColor(Qt::red)) << x;
+    for (int x = 0; x < 200; ++x) ASSERT_EQ(QColor(img.pixel(x, 41)), QColor(Qt::red)) << x;
 
     l->setTransparent(true);
     img = page.grab().toImage();
-    EXPECT_EQ(count(img, QRect(10, 10, 100, 30), Qt::yellow), 0) << "a transparent label paints no background";
+    EXPECT_EQ(count(img, QRect(10, 10, 100, 30), Qt::yellow), 0)
+        << "a transparent label paints no background";
     EXPECT_GT(count(img, QRect(10, 10, 100, 30), Qt::red), 0);
     EXPECT_TRUE(inkBounds(img.copy(10, 10, 100, 30)).isValid()) << "its text is still drawn";
 }

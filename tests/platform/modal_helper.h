@@ -19,8 +19,7 @@ public:
         state->poll.setInterval(5);
         QObject::connect(&state->poll, &QTimer::timeout, [state, act] {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w || !w->isVisible() || state->done)
-                return;
+            if (!w || !w->isVisible() || state->done) return;
             state->done = true;
             state->poll.stop();
             act(w);
@@ -28,8 +27,7 @@ public:
         state->failsafe.setSingleShot(true);
         QObject::connect(&state->failsafe, &QTimer::timeout, [state] {
             state->poll.stop();
-            if (state->done)
-                return;
+            if (state->done) return;
             state->timedOut = true;
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 d->done(QDialog::Accepted);

@@ -13,7 +13,12 @@ TEST(Resources, FreePercent)
     const struct {
         std::uint64_t available, total;
         int percent;
-    } cases[] = {{50, 100, 50}, {0, 100, 0}, {100, 100, 100}, {199, 200, 99}, {300, 100, 100}, {5, 0, 100},
+    } cases[] = {{50, 100, 50},
+                 {0, 100, 0},
+                 {100, 100, 100},
+                 {199, 200, 99},
+                 {300, 100, 100},
+                 {5, 0, 100},
                  {UINT64_MAX / 200, UINT64_MAX / 100, 50}};
     for (const auto& c : cases)
         EXPECT_EQ(resources::FreePercent(c.available, c.total), c.percent) << c.available << "/" << c.total;
@@ -39,11 +44,9 @@ TEST(Resources, DescriptorShareFollowsOpenFiles)
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
     const int before = resources::DescriptorFreePercent();
     std::vector<int> fds;
-    for (int i = 0; i < 50; ++i)
-        fds.push_back(open("/dev/null", O_RDONLY));
+    for (int i = 0; i < 50; ++i) fds.push_back(open("/dev/null", O_RDONLY));
     const int after = resources::DescriptorFreePercent();
-    for (int fd : fds)
-        close(fd);
+    for (int fd : fds) close(fd);
     setrlimit(RLIMIT_NOFILE, &saved);
     EXPECT_EQ(before - after, 25);
 }

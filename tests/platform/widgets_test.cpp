@@ -1,14 +1,15 @@
-#include "platform/bevel_panel.h"
-#include "platform/gauge.h"
-#include "platform/glyph_button.h"
-#include "platform/speed_button.h"
-#include "tests/platform/modal_helper.h"
+#include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "platform/bevel_panel.h"
+#include "platform/gauge.h"
+#include "platform/glyph_button.h"
+#include "platform/speed_button.h"
+#include "tests/platform/modal_helper.h"
 
 TEST(Gauge, ValueKeptWithinRangeAndPrinted)
 {
@@ -68,7 +69,8 @@ TEST(SpeedButton, GlyphStripGivesNormalAndDisabledImages)
     EXPECT_EQ(b.normalGlyph().size(), QSize(10, 10));
     EXPECT_EQ(QColor(b.normalGlyph().toImage().pixel(5, 5)), QColor(Qt::red));
     EXPECT_EQ(QColor(b.disabledGlyph().toImage().pixel(5, 5)), QColor(Qt::gray));
-    EXPECT_EQ(QColor(b.icon().pixmap(QSize(10, 10), QIcon::Disabled).toImage().pixel(5, 5)), QColor(Qt::gray));
+    EXPECT_EQ(QColor(b.icon().pixmap(QSize(10, 10), QIcon::Disabled).toImage().pixel(5, 5)),
+              QColor(Qt::gray));
     b.setHint("Affiche la question suivante");
     EXPECT_EQ(b.toolTip(), "Affiche la question suivante");
     EXPECT_TRUE(b.autoRaise());
