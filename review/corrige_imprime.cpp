@@ -86,8 +86,6 @@ void Questions(Rapport& r, E_commun& c)
 
 void Totaux(Rapport& r, const E_commun& c)
 {
-    if (c.Q.NbQuestions == 0)
-        throw PrinterError("no questionnaire loaded");
     const double note = Calcule_Note(c.C.NbBonnes, c.C.NbMauvaises, c.C.NbOubliees, c.Q.NbQuestions,
                                      Aides_Depuis_Ligne(c.Ligne_Aides));
     r.Imprime_Ligne(A("Nombre de bonne(s) réponse(s) : ") + std::to_string(c.C.NbBonnes));

@@ -1,0 +1,22 @@
+#include "review/curseur.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace curseur {
+
+void Sablier()
+{
+    if (QApplication::overrideCursor())
+        QApplication::changeOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void Defaut()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+}  // namespace curseur

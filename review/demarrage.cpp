@@ -1,0 +1,39 @@
+#include "review/demarrage.h"
+
+#include "platform/dialogs.h"
+#include "platform/instance.h"
+#include "platform/printer.h"
+#include "platform/resources.h"
+#include "questionnaire/about_box.h"
+#include "review/e_commun.h"
+#include "review/e_lister.h"
+#include "review/e_main.h"
+#include "review/eresult.h"
+
+#include <QApplication>
+
+int Demarrage_Revue(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    E_commun commun;
+    Initialise_Revue(commun);
+    QApplication::setApplicationName(QStringLiteral("KORDALE pour Windows"));
+
+    QtDialogs dialogs;
+    QtPrinter printer;
+    LinuxResources resources;
+    TE_FMAIN E_FMAIN(commun, dialogs, printer);
+    TListe_REP Liste_REP(commun);
+    TE_Result E_Result(commun);
+    TAboutBox AboutBox(resources);
+    E_FMAIN.Relie(&Liste_REP, &E_Result, &AboutBox);
+
+    QtInstance instance(QStringLiteral("KORDALE"));
+    if (!instance.TryAcquire()) {
+        dialogs.Message("KORDALE est déjà chargé en mémoire...");
+        return 0;
+    }
+    E_FMAIN.showMaximized();
+    app.exec();
+    return 0;
+}

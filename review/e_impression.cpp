@@ -1,0 +1,59 @@
+#include "review/e_main.h"
+
+#include "platform/core/dosnames.h"
+#include "questionnaire/core/questionnaire_file.h"
+#include "review/corrige_imprime.h"
+#include "review/curseur.h"
+#include "review/e_commun.h"
+#include "review/e_lister.h"
+
+#include <QListWidget>
+
+// The three print commands of the main form.
+
+void TE_FMAIN::SB_CORClick()
+{
+    if (!choisitQuestionnaire(true) || !Lit_Questionnaire(commun_.Q, dialogs_))
+        return;
+    if (!liste_ || liste_->exec() != QDialog::Accepted)
+        return;
+    commun_.NomReponses = liste_->Nom(liste_->Liste_R->currentRow());
+    if (!Ouvre_Reponses(commun_, dialogs_))
+        return;
+    const auto bytes = LitFichierReponses(CheminReponses(commun_, commun_.NomReponses));
+    if (!bytes) {
+        Message_Erreur(dialogs_, "Impossible d'ouvrir le fichier...");
+        return;
+    }
+    const LignesReponses lignes = ParseAnswerFile(*bytes, 0);
+    commun_.Ligne_Eleve = lignes.Eleve;
+    commun_.Ligne_Questionnaire = lignes.Questionnaire;
+    curseur::Sablier();
+    Corrige_Imprime(commun_, printer_, dialogs_);
+    curseur::Defaut();
+}
+
+void TE_FMAIN::SB_COR_TOUTClick()
+{
+    if (!choisitQuestionnaire(false) || !Lit_Questionnaire(commun_.Q, dialogs_))
+        return;
+    const std::string dossier = dosnames::FolderPart(commun_.Q.NomQuestionnaire);
+    for (const std::string& entree : dosnames::ListMatching(dossier, "*.REP")) {
+        const auto bytes = LitFichierReponses(dosnames::Join(dossier, entree));
+        if (!bytes) {
+            Message_Erreur(dialogs_, "Impossible d'ouvrir le fichier. Passage au suivant...");
+            continue;
+        }
+        const LignesReponses lignes = ParseAnswerFile(*bytes, commun_.Q.NbQuestions);
+        commun_.Ligne_Eleve = lignes.Eleve;
+        commun_.Ligne_Questionnaire = lignes.Questionnaire;
+        if (!MemeQuestionnaire(lignes.Questionnaire, commun_.Q.NomQuestionnaire))
+            continue;
+        Range_Lignes(commun_, lignes);
+        curseur::Sablier();
+        Corrige_Imprime(commun_, printer_, dialogs_);
+        curseur::Defaut();
+    }
+}
+
+void TE_FMAIN::SBPrintClick() { Corrige_Imprime(commun_, printer_, dialogs_); }

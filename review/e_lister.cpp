@@ -1,0 +1,76 @@
+#include "review/e_lister.h"
+
+#include "platform/core/dosnames.h"
+#include "platform/design.h"
+#include "platform/glyph_button.h"
+#include "review/e_commun.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <algorithm>
+
+TListe_REP::TListe_REP(const E_commun& commun, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), commun_(commun)
+{
+    const design::Scale s;
+    setWindowTitle(QString::fromUtf8("Réponses"));
+    setModal(true);
+    design::clientSize(s, this, 223, 215);
+    setFixedSize(size());
+    setFont(design::font(s, QStringLiteral("Times New Roman"), -16, fonts::fsBold));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Text, Qt::black);
+    setPalette(pal);
+
+    Liste_R = new QListWidget(this);
+    design::place(s, Liste_R, 3, 5, 219, 135);
+    Liste_R->setSelectionMode(QAbstractItemView::SingleSelection);
+    Liste_R->setUniformItemSizes(true);
+    connect(Liste_R, &QListWidget::itemDoubleClicked, this, [this] { Liste_RDblClick(); });
+
+    BitBtn1 = new GlyphButton(GlyphButton::Kind::Ok, this);
+    BitBtn1->setText(QStringLiteral("OK"));
+    BitBtn1->setModalResult(GlyphButton::Result::None);
+    design::place(s, BitBtn1, 58, 167, 113, 42);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+void TListe_REP::FormActivate()
+{
+    Liste_R->clear();
+    modalResult_ = QDialog::Accepted;
+    std::vector<std::string> names =
+        dosnames::ListMatching(dosnames::FolderPart(commun_.Q.NomQuestionnaire), "*.REP");
+    if (names.empty()) {
+        modalResult_ = QDialog::Rejected;
+        return;
+    }
+    auto shown = [](const std::string& n) { return QFile::decodeName(QByteArray::fromStdString(n)); };
+    std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        return shown(a).compare(shown(b), Qt::CaseInsensitive) < 0;
+    });
+    for (const auto& n : names) {
+        auto* item = new QListWidgetItem(shown(n), Liste_R);
+        item->setData(Qt::UserRole, QByteArray::fromStdString(n));
+    }
+    Liste_R->setCurrentRow(0);
+}
+
+void TListe_REP::Liste_RDblClick() { BitBtn1Click(); }
+
+std::string TListe_REP::Nom(int index) const
+{
+    const QListWidgetItem* item = Liste_R->item(index);
+    return item ? item->data(Qt::UserRole).toByteArray().toStdString() : std::string();
+}
+
+void TListe_REP::showEvent(QShowEvent* e)
+{
+    // The list is rebuilt each time the dialog comes up, so that it shows the folder as it is now.
+    FormActivate();
+    Liste_R->setFocus();
+    QDialog::showEvent(e);
+}
+
+void TListe_REP::BitBtn1Click() { done(modalResult_); }

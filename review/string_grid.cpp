@@ -1,0 +1,41 @@
+#include "review/string_grid.h"
+
+#include <QHeaderView>
+
+TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent) : QTableWidget(rowCount - 1, colCount, parent)
+{
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    for (int c = 0; c < colCount; ++c)
+        setHorizontalHeaderItem(c, new QTableWidgetItem());
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setShowGrid(true);
+    setWordWrap(false);
+}
+
+QString TStringGrid::Cells(int col, int row) const
+{
+    const QTableWidgetItem* it = row == 0 ? horizontalHeaderItem(col) : item(row - 1, col);
+    return it ? it->text() : QString();
+}
+
+void TStringGrid::SetCells(int col, int row, const QString& text)
+{
+    if (row == 0) {
+        horizontalHeaderItem(col)->setText(text);
+        return;
+    }
+    QTableWidgetItem* it = item(row - 1, col);
+    if (!it) {
+        if (text.isEmpty())
+            return;
+        it = new QTableWidgetItem();
+        setItem(row - 1, col, it);
+    }
+    it->setText(text);
+}

@@ -1,0 +1,216 @@
+#include "review/e_main.h"
+
+#include "platform/label.h"
+#include "platform/speed_button.h"
+#include "review/string_grid.h"
+#include "tests/review/form_fixture.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QTest>
+#include <QPushButton>
+
+namespace {
+
+using reviewtest::Forms;
+using reviewtest::ModalScript;
+using reviewtest::Q;
+
+using Modes = Forms;
+
+TEST_F(Modes, TheTwoModeButtonsSwitchTheToolbar)
+{
+    TE_FMAIN& f = *main;
+    struct Step {
+        SpeedButton* click;  // null: the state at start
+        bool screen, printer, visu, cor;
+    };
+    const std::vector<Step> steps = {
+        {nullptr, true, false, true, false},
+        {f.SB_PRINTER, false, true, false, true},
+        {f.SB_PRINTER, false, false, true, false},  // released: both up, view alone
+        {f.SB_SCREEN, true, false, true, false},
+        {f.SB_PRINTER, false, true, false, true},
+        {f.SB_SCREEN, true, false, true, false},   // the printer button pops up
+        {f.SB_SCREEN, false, false, true, false},  // screen released: toolbar unchanged
+        {f.SB_PRINTER, false, true, false, true},
+        {f.SB_SCREEN, true, false, true, false},
+    };
+    int i = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(i++);
+        if (s.click)
+            s.click->click();
+        EXPECT_EQ(f.SB_SCREEN->isChecked(), s.screen);
+        EXPECT_EQ(f.SB_PRINTER->isChecked(), s.printer);
+        EXPECT_EQ(!f.SB_VISU->isHidden(), s.visu);
+        EXPECT_EQ(!f.SB_COR->isHidden(), s.cor);
+        EXPECT_EQ(!f.SB_COR_TOUT->isHidden(), s.cor);
+        EXPECT_FALSE(f.SB_QUIT->isHidden() || f.SB_PRINTER->isHidden() || f.SB_SCREEN->isHidden());
+    }
+    EXPECT_TRUE(f.Panel->isHidden());
+    EXPECT_FALSE(f.Panel1->isHidden());
+}
+
+TEST_F(Forms, OpenDialogIsPreparedAgainAtEveryView)
+{
+    const std::string path = zov("TEST.ZOV", {Q("Q", 2, {1})});
+    std::vector<QString> titles, filters;
+    auto look = [&](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(fd, nullptr);
+        titles.push_back(fd->windowTitle());
+        filters.push_back(fd->nameFilters().join("|"));
+    };
+    ModalScript script;
+    script.then([&](QWidget* w) { look(w); Forms::Choose(path)(w); }).then(Forms::Cancel());
+    script.then([&](QWidget* w) { look(w); Forms::Cancel()(w); });
+    main->SB_VISUClick();
+    EXPECT_EQ(main->OD.FileName.toStdString(), path);
+    main->SB_VISUClick();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(script.leftOpen, 0);
+    EXPECT_EQ(main->OD.FileName, "*.ZOV");
+    EXPECT_EQ(main->OD.InitialDir, "\\RIZEVI");
+    EXPECT_EQ(titles, (std::vector<QString>{QString::fromUtf8("Sélection d'un ZOV"), QString::fromUtf8("Sélection d'un ZOV")}));
+    EXPECT_EQ(filters[1], "Questionnaire (*.ZOV)");
+    EXPECT_EQ(main->NumFichier, -1);
+}
+
+TEST_F(Forms, ViewListsSortedFilesAndNextWalksThem)
+{
+    const std::string path = zov("TEST.ZOV", {Q("Capitale ?", 3, {2})});
+    rep("DUPONT1.REP", "DUPONT", "AUTRE.ZOV", "\x02");
+    rep("MARTIN1.REP", "MARTIN", "TEST.ZOV", "\x04");
+    rep("ALBERT2.REP", "ALBERT", "test.zov", "\x02");
+    std::vector<std::string> shown;
+    ModalScript script;
+    script.then(Forms::Choose(path)).then(Forms::ListOk(-1, &shown));
+    main->SB_VISUClick();
+    ASSERT_TRUE(script.done());
+    EXPECT_EQ(shown, (std::vector<std::string>{"ALBERT2.REP", "DUPONT1.REP", "MARTIN1.REP"}));
+    EXPECT_EQ(main->NumFichier, 0);
+    EXPECT_TRUE(main->Panel1->isHidden());
+    EXPECT_FALSE(main->Panel->isHidden());
+    EXPECT_EQ(main->Nom_Rpp->caption(), "ALBERT2.REP");
+    EXPECT_EQ(main->Nom_Zov->caption(), "TEST.ZOV");
+    EXPECT_EQ(main->Nom->caption(), "ALBERT");
+    EXPECT_EQ(main->tableau->Cells(1, 2), QString::fromUtf8("® P2"));
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    // DUPONT1 names another questionnaire: the ALBERT2 grid stays, and printing prints ALBERT2.
+    main->SBNextClick();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Correspondance des fichiers ZOV et REP incorrecte"});
+    EXPECT_EQ(main->NumFichier, 1);
+    EXPECT_EQ(main->Nom->caption(), "ALBERT");
+    main->SBPrintClick();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.jobs[0].title, "ALBERT");
+
+    main->SBNextClick();
+    EXPECT_EQ(main->Nom->caption(), "MARTIN");
+    EXPECT_EQ(main->tableau->Cells(1, 2), "P2");
+    EXPECT_EQ(main->tableau->Cells(1, 3), QString::fromUtf8("® P3"));
+    dialogs.boxes.clear();
+    main->SBNextClick();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Plus de fichier..."});
+    EXPECT_EQ(dialogs.boxes[0].kind, FakeDialogs::Kind::Message);
+    EXPECT_EQ(main->Nom->caption(), "MARTIN");
+    EXPECT_EQ(main->NumFichier, 2);
+
+    // Close brings the toolbar back as it was; the grid keeps its contents.
+    main->Button2Click();
+    EXPECT_FALSE(main->Panel1->isHidden());
+    EXPECT_TRUE(main->Panel->isHidden());
+    EXPECT_EQ(main->tableau->Cells(1, 3), QString::fromUtf8("® P3"));
+}
+
+TEST_F(Forms, ListDialogTakesEveryMatchingEntryAndDoubleClickIsOk)
+{
+    zov("TEST.ZOV", {Q("Q", 2, {1})});
+    commun.Q.NomQuestionnaire = d.path("TEST.ZOV");
+    rep("b.rep", "B", "TEST.ZOV", "\1");
+    rep(".CACHE.REP", "C", "TEST.ZOV", "\1");
+    rep("A1.Rep", "A", "TEST.ZOV", "\1");
+    rep("AUTRE.TXT", "X", "TEST.ZOV", "\1");
+    QDir(QString::fromStdString(d.path(""))).mkdir("DOSSIER.REP");
+    std::vector<std::string> shown;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* l = qobject_cast<TListe_REP*>(w);
+        ASSERT_NE(l, nullptr);
+        for (int i = 0; i < l->Liste_R->count(); ++i)
+            shown.push_back(l->Liste_R->item(i)->text().toStdString());
+        EXPECT_EQ(l->Liste_R->currentRow(), 0);
+        l->Liste_R->setCurrentRow(2);
+        l->Liste_RDblClick();
+    });
+    EXPECT_EQ(liste->exec(), QDialog::Accepted);
+    EXPECT_EQ(shown, (std::vector<std::string>{".CACHE.REP", "A1.Rep", "b.rep", "DOSSIER.REP"}));
+    EXPECT_EQ(liste->Nom(liste->Liste_R->currentRow()), "b.rep");
+}
+
+TEST_F(Forms, ViewWithNoAnswerFileEndsQuietly)
+{
+    const std::string path = zov("TEST.ZOV", {Q("Q", 2, {1})});
+    ModalScript script;
+    int count = -1;
+    script.then(Forms::Choose(path)).then([&](QWidget* w) {
+        count = qobject_cast<TListe_REP*>(w)->Liste_R->count();
+        Forms::ListOk()(w);
+    });
+    main->SB_VISUClick();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_TRUE(main->Panel->isHidden());
+    EXPECT_EQ(main->NumFichier, -1);
+}
+
+TEST_F(Forms, ViewOfAQuestionnaireThatDoesNotLoadSaysSo)
+{
+    zovtest::WriteBytes(d.path("VIDE.ZOV"), "");
+    ModalScript script;
+    script.then(Forms::Choose(d.path("VIDE.ZOV")));
+    main->SB_VISUClick();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Erreur au chargement du fichier"});
+    EXPECT_EQ(dialogs.boxes[0].kind, FakeDialogs::Kind::Erreur);
+    EXPECT_TRUE(main->Panel->isHidden());
+}
+
+// The filter shows questionnaires whatever the letter case of their extension.
+TEST_F(Forms, OpenDialogFilterMatchesZovInAnyCase)
+{
+    const std::string path = zov("TEST.ZOV", {Q("Q", 2, {1})});
+    zov("petit.zov", {Q("Q", 2, {1})});
+    zov("Mixte.Zov", {Q("Q", 2, {1})});
+    zovtest::WriteBytes(d.path("NOTES.TXT"), "x");
+    QStringList listed;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(fd, nullptr);
+        fd->setDirectory(QString::fromStdString(d.path("")));
+        auto* view = fd->findChild<QAbstractItemView*>("listView");
+        ASSERT_NE(view, nullptr);
+        QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= 3; }, 3000);
+        for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
+            listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
+        Forms::Cancel()(w);
+    });
+    main->OD.FileName = QString::fromStdString(path);
+    main->SB_COR_TOUTClick();
+    listed.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(listed, (QStringList{"Mixte.Zov", "petit.zov", "TEST.ZOV"}));
+}
+
+TEST(TOpenDialog, InitialFolderIsRizeviAtTheRootOrTheCurrentFolder)
+{
+    QTemporaryDir root;
+    EXPECT_EQ(TOpenDialog::ResolveInitialDir("\\RIZEVI", root.path()), QDir::currentPath());
+    QDir(root.path()).mkdir("rizevi");
+    EXPECT_EQ(TOpenDialog::ResolveInitialDir("\\RIZEVI", root.path()), root.path() + "/rizevi");
+    EXPECT_EQ(TOpenDialog::NameFilters("Questionnaire|*.ZOV"), QStringList{"Questionnaire (*.ZOV)"});
+}
+
+}  // namespace
