@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -129,6 +130,23 @@ TEST(Label, TransparentOrFilledAndClipped)
         << "a transparent label paints no background";
     EXPECT_GT(count(img, QRect(10, 10, 100, 30), Qt::red), 0);
     EXPECT_TRUE(inkBounds(img.copy(10, 10, 100, 30)).isValid()) << "its text is still drawn";
+}
+
+TEST(Label, TransparentShowsThePictureBelow)
+{
+    QWidget page;
+    page.resize(100, 100);
+    QPixmap green(100, 100);
+    green.fill(Qt::green);
+    auto* picture = new QLabel(&page);
+    picture->setPixmap(green);
+    picture->setGeometry(0, 0, 100, 100);
+    auto* l = new Label(&page);
+    l->setGeometry(10, 10, 50, 20);
+    l->setTransparent(true);
+    l->setCaption("x");
+    const QImage img = page.grab().toImage();
+    EXPECT_GT(count(img, QRect(10, 10, 50, 20), Qt::green), 900);
 }
 
 TEST(Label, AutoSizeFollowsTheText)
