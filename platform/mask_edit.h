@@ -64,4 +64,5 @@ private:
     QString onFocus_;
     bool modified_ = false;
     bool inSortie_ = false;
+    bool refocus_ = false;
 };

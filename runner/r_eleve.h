@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <optional>
 
 class GlyphButton;
 class IDialogs;
@@ -43,5 +45,7 @@ private:
     U_Commun& commun_;
     IDialogs& dialogs_;
     bool permission_ = false;
-    bool verifie_ = false;  // the text has passed the check and has not changed since
+    // The text that last passed the check; it still counts while the field holds it.
+    std::optional<QString> verifie_;
+    bool NomDejaVerifie() const;
 };

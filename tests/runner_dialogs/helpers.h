@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -54,6 +55,17 @@ public:
 private:
     QTimer timer_;
 };
+
+// Types a text key by key, accented and other non-ASCII characters included.
+inline void Tape(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
 
 // A shared state with a loaded table of questions.
 inline std::unique_ptr<U_Commun> Commun(const std::vector<zovtest::Question>& questions)

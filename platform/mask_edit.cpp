@@ -1,0 +1,240 @@
+#include "platform/mask_edit.h"
+
+#include "platform/core/ansi.h"
+#include "platform/core/idialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+
+const char* const TMaskEdit::kRefusal = "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications";
+
+TMaskEdit::TMaskEdit(IDialogs& dialogs, const QString& editMask, QWidget* parent) : QLineEdit(parent), dialogs_(dialogs)
+{
+    QString mask = editMask;
+    const auto fields = editMask.split(u';');
+    if (fields.size() >= 3 && !fields[2].isEmpty()) {
+        blank_ = fields[2].at(0);
+        mask = fields[0];
+    } else if (fields.size() >= 1) {
+        mask = fields[0];
+    }
+    Case casing = Case::Keep;
+    for (QChar c : mask) {
+        switch (c.unicode()) {
+        case '>': casing = Case::Upper; break;
+        case '<': casing = Case::Lower; break;
+        case '!': break;
+        case 'L': slots_.push_back({Kind::Letter, true, casing}); break;
+        case 'l': slots_.push_back({Kind::Letter, false, casing}); break;
+        case 'A': slots_.push_back({Kind::Alnum, true, casing}); break;
+        case 'a': slots_.push_back({Kind::Alnum, false, casing}); break;
+        case 'C': slots_.push_back({Kind::Any, true, casing}); break;
+        default: slots_.push_back({Kind::Any, false, casing}); break;
+        }
+    }
+    values_ = QString(int(slots_.size()), QChar());
+    setMaxLength(int(slots_.size()));
+    refresh(0);
+}
+
+QString TMaskEdit::Text() const
+{
+    int first = 0;
+    while (first < values_.size() && values_[first].isNull())
+        ++first;
+    QString t;
+    for (int i = first; i < values_.size(); ++i)
+        t += values_[i].isNull() ? QChar(u' ') : values_[i];
+    return t;
+}
+
+void TMaskEdit::SetText(const QString& text)
+{
+    values_.fill(QChar());
+    for (int i = 0; i < values_.size() && i < text.size(); ++i)
+        if (text[i] != u' ' && accepts(slots_[i], text[i]))
+            values_[i] = cased(slots_[i], text[i]);
+    // As with the platform's edit control, a text set by the program is not a change by the user.
+    modified_ = false;
+    refresh(0);
+}
+
+void TMaskEdit::Clear() { SetText(QString()); }
+
+bool TMaskEdit::accepts(const Slot& s, QChar c) const
+{
+    // A name is stored in code page 1252: characters it cannot hold are refused as they are typed.
+    if (c.isNull() || !c.isPrint() || c.isSurrogate())
+        return false;
+    const QChar up = cased(s, c);
+    if (ansi::ToUnicode(ansi::FromUnicode(up.unicode())) != up.unicode())
+        return false;
+    switch (s.kind) {
+    case Kind::Letter: return c.isLetter();
+    case Kind::Alnum: return c.isLetterOrNumber();
+    case Kind::Any: return true;
+    }
+    return false;
+}
+
+QChar TMaskEdit::cased(const Slot& s, QChar c) const
+{
+    switch (s.casing) {
+    case Case::Upper: {
+        const QString up = QString(c).toUpper();
+        return up.size() == 1 ? up[0] : c;
+    }
+    case Case::Lower: return c.toLower();
+    case Case::Keep: return c;
+    }
+    return c;
+}
+
+bool TMaskEdit::requiredFilled() const
+{
+    for (int i = 0; i < values_.size(); ++i)
+        if (slots_[i].required && values_[i].isNull())
+            return false;
+    return true;
+}
+
+void TMaskEdit::refresh(int cursor)
+{
+    QString shown;
+    for (QChar v : values_)
+        shown += v.isNull() ? blank_ : v;
+    setText(shown);
+    setCursorPosition(std::clamp(cursor, 0, int(values_.size())));
+}
+
+bool TMaskEdit::typeChar(QChar c)
+{
+    int pos = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (pos >= values_.size() || !accepts(slots_[pos], c)) {
+        QApplication::beep();
+        return false;
+    }
+    values_[pos] = cased(slots_[pos], c);
+    modified_ = true;
+    refresh(pos + 1);
+    return true;
+}
+
+void TMaskEdit::keyPressEvent(QKeyEvent* e)
+{
+    const QString text = e->text();
+    if (e == QKeySequence::Paste) {
+        for (QChar c : QGuiApplication::clipboard()->text())
+            if (!typeChar(c))
+                break;
+        e->accept();
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        if (modified_) {
+            SetText(onFocus_);
+            e->accept();
+            return;
+        }
+        e->ignore();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        char16_t key = u'\r';
+        if (OnKeyPress)
+            OnKeyPress(key);
+        e->accept();
+        return;
+    }
+    case Qt::Key_Backspace: {
+        int pos = cursorPosition() - 1;
+        if (pos >= 0) {
+            values_[pos] = QChar();
+            modified_ = true;
+            refresh(pos);
+        }
+        e->accept();
+        return;
+    }
+    case Qt::Key_Delete: {
+        const int pos = cursorPosition();
+        if (pos < values_.size()) {
+            values_[pos] = QChar();
+            modified_ = true;
+            refresh(pos);
+        }
+        e->accept();
+        return;
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        QLineEdit::keyPressEvent(e);
+        return;
+    default: break;
+    }
+    if (text.isEmpty() || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || !text[0].isPrint()) {
+        e->ignore();
+        return;
+    }
+    for (QChar c : text) {
+        char16_t key = c.unicode();
+        if (OnKeyPress)
+            OnKeyPress(key);
+        if (key != 0)
+            typeChar(QChar(key));
+    }
+    e->accept();
+}
+
+void TMaskEdit::inputMethodEvent(QInputMethodEvent* e)
+{
+    for (QChar c : e->commitString())
+        typeChar(c);
+    e->accept();
+}
+
+void TMaskEdit::focusInEvent(QFocusEvent* e)
+{
+    const int cursor = cursorPosition();
+    QLineEdit::focusInEvent(e);
+    setCursorPosition(cursor);
+    // The field keeps its text and cursor: nothing is selected when it takes the focus.
+    if (!refocus_ && e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) {
+        onFocus_ = Text();
+        modified_ = false;
+    }
+    deselect();
+}
+
+bool TMaskEdit::Sortie()
+{
+    if (modified_ && !requiredFilled()) {
+        QApplication::beep();
+        dialogs_.Erreur(kRefusal);
+        // The field never let the focus go: it keeps its changes and the text to restore.
+        refocus_ = true;
+        setFocus(Qt::OtherFocusReason);
+        refocus_ = false;
+        return false;
+    }
+    if (OnExit)
+        OnExit();
+    return true;
+}
+
+void TMaskEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    // A box or another window taking the activation is not the focus leaving the field.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason || inSortie_)
+        return;
+    inSortie_ = true;
+    Sortie();
+    inSortie_ = false;
+}
