@@ -1,0 +1,34 @@
+#include "runner/corrige.h"
+
+#include "platform/core/ansi.h"
+#include "platform/core/datetime.h"
+#include "platform/core/dosnames.h"
+#include "platform/core/idialogs.h"
+#include "questionnaire/core/answer_file.h"
+#include "questionnaire/core/u_commun.h"
+
+std::optional<std::string> Corrige(U_Commun& commun, IDialogs& dialogs)
+{
+    Comptes comptes;
+    LignesReponses lignes;
+    lignes.Eleve = commun.NomEleve;
+    lignes.Questionnaire = ansi::FromUtf8(dosnames::FilePart(commun.Q.NomQuestionnaire));
+    lignes.Debut = datetime::DateTimeToStr(commun.HeureDebut);
+    lignes.Fin = datetime::DateTimeToStr(commun.HeureFin);
+    lignes.Aides = std::to_string(static_cast<std::uint16_t>(commun.NbAides));
+    for (std::size_t j = 1; j <= commun.Q.NbQuestions; ++j) {
+        const TQuestion& q = (*commun.Q.Questions)[j];
+        for (const TProposition& p : q.Props)
+            Compte_Reponses(p.Juste != 0, p.Texte.first() == Marque, comptes);
+        lignes.Reponses.push_back(static_cast<char>(Masque_Reponse(q)));
+    }
+
+    auto chemin = EcritFichierReponses(commun.RepQuestionnaire, PrefixeReponses(commun.NomEleve),
+                                       FormatAnswerFile(lignes));
+    // The counts are made after the five text lines are written: a file that cannot be created
+    // leaves them at zero, as the results window then shows.
+    commun.C = chemin ? comptes : Comptes{};
+    if (!chemin)
+        dialogs.Message("Erreur dans la procédure \"Corrige_Réponses\"");
+    return chemin;
+}
