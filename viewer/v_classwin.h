@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "viewer/v_services.h"
+
+namespace viewer {
+
+// One message on the wire: a header of four little-endian 32-bit values (message, wParam, lParam, text
+// length) and then the text's bytes. The receiver answers with one byte once it has handled it.
+struct WireMessage {
+    UINT message = 0;
+    WPARAM wParam = 0;
+    std::int32_t lParam = 0;
+    std::string text;
+};
+
+constexpr std::size_t kWireHeader = 16;
+constexpr std::size_t kMaxWireText = 499;
+constexpr char kWireReply = 0;
+
+QByteArray EncodeMessage(const WireMessage& m);
+// Takes one whole message off the front of `buffer`; nullopt while it is incomplete. `bad` is set when
+// the header announces more text than any message may carry.
+std::optional<WireMessage> DecodeMessage(QByteArray& buffer, bool& bad);
+
+// The user's private runtime folder ($XDG_RUNTIME_DIR, else a 0700 folder of the user's own under the
+// temporary folder); empty when neither is private to the user.
+QString PrivateRuntimeFolder();
+// The local server name of the window of a class: a socket path in that folder; empty without one.
+QString ClassServerName(std::string_view className);
+
+// Makes a top-level window of a class findable: listens while it exists and hands each message to the
+// handler, replying once the handler has returned.
+class ClassWindowServer : public QObject {
+public:
+    using Handler = std::function<void(const WireMessage&)>;
+    explicit ClassWindowServer(Handler handler, QObject* parent = nullptr);
+    bool Listen(std::string_view className);
+    void Close();
+
+private:
+    void OnConnection();
+
+    Handler handler_;
+    QLocalServer server_;
+};
+
+// The synchronous send: connects to the class's server, sends, and waits for the reply while still
+// serving messages sent to this program's own windows.
+class ClassWindows : public IClassWindows {
+public:
+    SendResult SendToClass(std::string_view className, UINT message, WPARAM wParam, LPARAM lParam,
+                           std::string_view text) override;
+};
+
+}  // namespace viewer

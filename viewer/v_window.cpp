@@ -1,0 +1,301 @@
+#include "viewer/v_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+
+#include "viewer/v_keys.h"
+#include "viewer/v_qtdc.h"
+
+namespace viewer {
+
+Qt::WindowFlags WindowFlagsFor(std::uint32_t style)
+{
+    Qt::WindowFlags f = Qt::Window | Qt::WindowStaysOnTopHint;
+    if (!(style & WS_CAPTION))
+        return f | Qt::FramelessWindowHint;
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style & WS_SYSMENU)
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return f;
+}
+
+ClassWindow::ClassWindow(std::string className, std::uint32_t style, const QString& title)
+    : QWidget(nullptr, WindowFlagsFor(style)),
+      className_(std::move(className)),
+      scrollBar_(new QScrollBar(Qt::Vertical, this)),
+      server_([this](const WireMessage& m) { OnViewerCommand(m); })
+{
+    setWindowTitle(title);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::ArrowCursor);
+    scrollBar_->setFocusPolicy(Qt::NoFocus);
+    scrollBar_->setRange(0, 100);
+    scrollBar_->installEventFilter(this);
+    scrollBar_->setVisible(style & WS_VSCROLL);
+    connect(scrollBar_, &QScrollBar::actionTriggered, this, &ClassWindow::OnScrollAction);
+    connect(scrollBar_, &QScrollBar::sliderReleased, this, [this] {
+        SendMessage(WM_VSCROLL, SB_THUMBPOSITION, scrollBar_->value());
+        SendMessage(WM_VSCROLL, SB_ENDSCROLL, 0);
+    });
+    LayOutScrollBar();
+}
+
+ClassWindow::~ClassWindow() = default;
+
+bool ClassWindow::Create(int x, int y, int width, int height)
+{
+    move(x, y);
+    resize(width, height);
+    LayOutScrollBar();
+    SendMessage(WM_CREATE, 0, 0);
+    if (destroyed_)
+        return false;
+    SendSize();
+    place_ = QPoint(x, y);
+    placed_ = true;
+    server_.Listen(className_);
+    return !destroyed_;
+}
+
+LRESULT ClassWindow::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!proc_)
+        return DefWindowProc(message, wParam, lParam);
+    return proc_(message, wParam, lParam);
+}
+
+std::unique_ptr<DeviceContext> ClassWindow::GetDC()
+{
+    return std::make_unique<QtDeviceContext>(nullptr);
+}
+
+DeviceContext& ClassWindow::BeginPaint()
+{
+    if (!paintDc_)
+        paintDc_ = std::make_unique<QtDeviceContext>(nullptr);
+    return *paintDc_;
+}
+
+void ClassWindow::EndPaint() {}
+
+RECT ClassWindow::GetClientRect()
+{
+    int bar = scrollBar_->isHidden() ? 0 : scrollBar_->width();
+    return {0, 0, std::max(0, width() - bar), height()};
+}
+
+LogFont ClassWindow::SystemFont()
+{
+    return PlatformSystemFont();
+}
+
+void ClassWindow::SetScrollRange(int min, int max, bool)
+{
+    scrollBar_->setRange(min, max);
+    // As on the original platform, an empty range takes the scroll bar away and widens the client area.
+    bool show = max > min;
+    if (show == scrollBar_->isHidden()) {
+        scrollBar_->setVisible(show);
+        SendSize();
+    }
+}
+
+int ClassWindow::SetScrollPos(int pos, bool)
+{
+    int previous = scrollBar_->value();
+    scrollBar_->setValue(pos);
+    return previous;
+}
+
+int ClassWindow::GetScrollPos()
+{
+    return scrollBar_->value();
+}
+
+void ClassWindow::InvalidateRect(bool)
+{
+    update();
+}
+
+void ClassWindow::DestroyWindow()
+{
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    server_.Close();
+    hide();
+    SendMessage(WM_DESTROY, 0, 0);
+}
+
+void ClassWindow::MessageBox(const std::string& text)
+{
+    // The box shows its own arrow, as a box did on the original platform.
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("PavoView"), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+void ClassWindow::SetCursor(CursorShape shape)
+{
+    if (shape == CursorShape::Wait) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return;
+    }
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void ClassWindow::PostQuitMessage(int exitCode)
+{
+    QMetaObject::invokeMethod(
+        qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+}
+
+LRESULT ClassWindow::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
+{
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE)
+        SendMessage(WM_CLOSE, 0, 0);
+    else if (message == WM_CLOSE)
+        DestroyWindow();
+    return 0;
+}
+
+void ClassWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    RECT rc = GetClientRect();
+    painter.setClipRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    paintDc_ = std::make_unique<QtDeviceContext>(&painter);
+    SendMessage(WM_PAINT, 0, 0);
+    paintDc_.reset();
+}
+
+void ClassWindow::resizeEvent(QResizeEvent*)
+{
+    LayOutScrollBar();
+    if (placed_)
+        SendSize();
+}
+
+void ClassWindow::moveEvent(QMoveEvent*)
+{
+    if (!placed_ || destroyed_ || pos() == place_)
+        return;
+    WINDOWPOS proposed{pos().x(), pos().y(), width(), height(), 0};
+    SendMessage(WM_WINDOWPOSCHANGING, 0, LPARAM(&proposed));
+    if (proposed.flags & SWP_NOMOVE)
+        QTimer::singleShot(0, this, [this] {
+            if (!destroyed_ && pos() != place_)
+                move(place_);
+        });
+}
+
+void ClassWindow::keyPressEvent(QKeyEvent* event)
+{
+    ForwardKey(event);
+}
+
+void ClassWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    ForwardKey(event);
+}
+
+void ClassWindow::ForwardKey(QKeyEvent* event)
+{
+    KeyMessage m;
+    if (KeyMessageFor(*event, m))
+        SendMessage(m.message, m.wParam, m.lParam);
+    event->accept();
+}
+
+void ClassWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (!destroyed_)
+        SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+bool ClassWindow::focusNextPrevChild(bool)
+{
+    return false;  // Tab is a key like any other: it goes to the host.
+}
+
+bool ClassWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The scroll bar moves by its own requests only, as it did on the original platform.
+    if (watched == scrollBar_ && event->type() == QEvent::Wheel)
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void ClassWindow::OnScrollAction(int action)
+{
+    int requested = scrollBar_->sliderPosition();
+    // The window procedure decides where the scroll box goes.
+    scrollBar_->setSliderPosition(scrollBar_->value());
+    WPARAM request;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        request = SB_LINEUP;
+        break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        request = SB_LINEDOWN;
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        request = SB_PAGEUP;
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        request = SB_PAGEDOWN;
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        request = SB_TOP;
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        request = SB_BOTTOM;
+        break;
+    case QAbstractSlider::SliderMove:
+        request = SB_THUMBTRACK;
+        break;
+    default:
+        return;
+    }
+    SendMessage(WM_VSCROLL, request, requested);
+}
+
+void ClassWindow::OnViewerCommand(const WireMessage& m)
+{
+    // Only the hand-over comes in from outside; nothing else may drive the window.
+    if (m.message != WM_VIEWERCMD || destroyed_)
+        return;
+    char text[kMaxWireText + 1] = {};
+    m.text.copy(text, kMaxWireText);
+    SendMessage(WM_VIEWERCMD, m.wParam, LPARAM(text));
+}
+
+void ClassWindow::LayOutScrollBar()
+{
+    int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    scrollBar_->setGeometry(std::max(0, width() - bar), 0, bar, height());
+}
+
+void ClassWindow::SendSize()
+{
+    RECT rc = GetClientRect();
+    if (rc.right == lastClientWidth_ && rc.bottom == lastClientHeight_)
+        return;
+    lastClientWidth_ = rc.right;
+    lastClientHeight_ = rc.bottom;
+    SendMessage(WM_SIZE, 0, MAKELPARAM(rc.right, rc.bottom));
+}
+
+}  // namespace viewer

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "viewer/v_classwin.h"
+#include "viewer/v_services.h"
+
+class QPainter;
+class QScrollBar;
+
+namespace viewer {
+
+class QtDeviceContext;
+
+using WindowProc = std::function<LRESULT(UINT, WPARAM, LPARAM)>;
+
+// The look of the window from its style bits: a caption only with WS_CAPTION, the close box only with
+// WS_SYSMENU, always above other windows.
+Qt::WindowFlags WindowFlagsFor(std::uint32_t style);
+
+// A top-level window of a class: turns Qt's events into the messages of its window procedure, and is
+// findable by its class name for exactly as long as it exists.
+class ClassWindow : public QWidget, public IViewerWindow {
+public:
+    ClassWindow(std::string className, std::uint32_t style, const QString& title);
+    ~ClassWindow() override;
+
+    void SetWindowProc(WindowProc proc) { proc_ = std::move(proc); }
+    // Places the window (its frame's top-left corner, its size) and sends WM_CREATE and the first
+    // WM_SIZE; false when the window procedure destroyed the window meanwhile.
+    bool Create(int x, int y, int width, int height);
+    bool IsDestroyed() const { return destroyed_; }
+    LRESULT SendMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    QScrollBar* ScrollBar() const { return scrollBar_; }
+
+    // IViewerWindow
+    std::unique_ptr<DeviceContext> GetDC() override;
+    DeviceContext& BeginPaint() override;
+    void EndPaint() override;
+    RECT GetClientRect() override;
+    LogFont SystemFont() override;
+    void SetScrollRange(int min, int max, bool redraw) override;
+    int SetScrollPos(int pos, bool redraw) override;
+    int GetScrollPos() override;
+    void InvalidateRect(bool erase) override;
+    void DestroyWindow() override;
+    void MessageBox(const std::string& text) override;
+    void SetCursor(CursorShape shape) override;
+    void PostQuitMessage(int exitCode) override;
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnScrollAction(int action);
+    void OnViewerCommand(const WireMessage& m);
+    void LayOutScrollBar();
+    void SendSize();
+    void ForwardKey(QKeyEvent* event);
+
+    std::string className_;
+    WindowProc proc_;
+    QScrollBar* scrollBar_;
+    ClassWindowServer server_;
+    std::unique_ptr<QtDeviceContext> paintDc_;
+    QPoint place_;
+    bool placed_ = false;
+    bool destroyed_ = false;
+    int lastClientHeight_ = -1;
+    int lastClientWidth_ = -1;
+};
+
+}  // namespace viewer
