@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -127,4 +129,22 @@ TEST_F(EcritFichierReponsesTest, FailureIsReported)
     EXPECT_FALSE(EcritFichierReponses(dir / "absent", "ABCDEF", "x"));
     touch("fichier");
     EXPECT_FALSE(EcritFichierReponses(dir / "fichier", "ABCDEF", "x"));
+}
+
+TEST_F(EcritFichierReponsesTest, AWriteThatFailsIsReportedAndKeepsWhatWasWritten)
+{
+    // A file size limit makes the write fail part way, as a full disk would.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto path = write("ABCDEF", std::string(100, 'r'));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(path);
+    ASSERT_TRUE(fs::exists(dir / "ABCDEF1.REP"));
+    EXPECT_EQ(ReadFile(dir / "ABCDEF1.REP"), std::string(10, 'r'));
 }
