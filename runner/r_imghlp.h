@@ -27,9 +27,6 @@ public:
     BevelPanel* Panel1;
     SpeedButton* B_Close;
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     void montre();
 
