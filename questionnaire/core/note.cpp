@@ -51,9 +51,9 @@ double Calcule_Note(std::int16_t nbBonnes, std::int16_t nbMauvaises, std::int16_
 
 std::string Texte_Note(double note)
 {
-    if (!(note > 0)) note = 0;
-    // 18 significant digits first, then two decimals rounded on those digits, so that a value held
-    // in binary just below a half (18.125, 13.333...) rounds as its decimal text says.
+    if (!(note > 0) || !std::isfinite(note)) note = 0;
+    // 18 significant digits first, then the cut at two decimals works on those digits: an exact half
+    // such as 18.125 goes up, a value held just below its half (1.005 is 1.00499...) goes down.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17Le", static_cast<long double>(note));
     std::string mantissa;
