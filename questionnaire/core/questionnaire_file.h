@@ -26,6 +26,10 @@ enum class ParseResult { Ok, Empty, ReadError };
 ParseResult ParseQuestionnaire(std::span<const std::byte> bytes, TQuestions& table, std::size_t& n);
 
 void Message_Erreur(IDialogs& dialogs, const std::string& text);
+// Opens NomQuestionnaire for reading only (a folder does not open); "Erreur à l'ouverture du fichier".
 bool Ouvre_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs);
+// Loads the whole file, 1380 bytes per read, and leaves it closed. When Questions is null a table is
+// allocated rather than written through a null pointer; callers still own and allocate it.
 bool Lit_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs);
+// Closes and forgets the descriptor; "Impossible de fermer le fichier..." when that fails.
 bool Ferme_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs);
