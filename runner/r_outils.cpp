@@ -98,6 +98,8 @@ TRF_Outils::TRF_Outils(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
       commun_(commun),
       dialogs_(dialogs)
 {
+    // The title bar carries no text (an empty title would show the application's name).
+    setWindowTitle(QStringLiteral(" "));
     const design::Scale s;
     design::clientSize(s, this, 190, 38);
     setFont(design::font(s, QStringLiteral("System"), -16));
