@@ -62,7 +62,7 @@ int ViewerMain(bool previousInstance, std::string_view cmdLine, IClassWindows& w
     window.show();
     window.raise();
     window.activateWindow();
-    QGuiApplication::exec();
+    window.RunMessageLoop();
     return 0;
 }
 

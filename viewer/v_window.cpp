@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -157,8 +158,27 @@ void ClassWindow::SetCursor(CursorShape shape)
 
 void ClassWindow::PostQuitMessage(int exitCode)
 {
+    // Only this window's own loop ends: a box or a send waiting in a nested loop is not cut short.
+    quitPosted_ = true;
+    quitCode_ = exitCode;
     QMetaObject::invokeMethod(
-        qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (loop_)
+                loop_->exit(quitCode_);
+        },
+        Qt::QueuedConnection);
+}
+
+int ClassWindow::RunMessageLoop()
+{
+    if (quitPosted_)
+        return quitCode_;
+    QEventLoop loop;
+    loop_ = &loop;
+    int code = loop.exec();
+    loop_ = nullptr;
+    return code;
 }
 
 LRESULT ClassWindow::DefWindowProc(UINT message, WPARAM wParam, LPARAM)

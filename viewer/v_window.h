@@ -10,6 +10,7 @@
 #include "viewer/v_services.h"
 
 class QPainter;
+class QEventLoop;
 class QScrollBar;
 
 namespace viewer {
@@ -36,6 +37,8 @@ public:
     bool IsDestroyed() const { return destroyed_; }
     LRESULT SendMessage(UINT message, WPARAM wParam, LPARAM lParam);
     QScrollBar* ScrollBar() const { return scrollBar_; }
+    // The message loop: runs until the window procedure posts the quit message; returns its code.
+    int RunMessageLoop();
 
     // IViewerWindow
     std::unique_ptr<DeviceContext> GetDC() override;
@@ -78,6 +81,9 @@ private:
     QPoint place_;
     bool placed_ = false;
     bool destroyed_ = false;
+    bool quitPosted_ = false;
+    int quitCode_ = 0;
+    QEventLoop* loop_ = nullptr;
     int lastClientHeight_ = -1;
     int lastClientWidth_ = -1;
 };

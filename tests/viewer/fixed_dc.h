@@ -84,11 +84,12 @@ public:
                     return false;
         return true;
     }
+    // What was drawn: the text of every run that is not empty.
     std::vector<Op> Texts() const
     {
         std::vector<Op> out;
         for (const Op& op : ops)
-            if (op.kind == Op::Text)
+            if (op.kind == Op::Text && !op.text.empty())
                 out.push_back(op);
         return out;
     }
