@@ -143,6 +143,7 @@ void TE_FMAIN::creeVue()
 
     tableau = new TStringGrid(3, 162, Panel);
     tableau->setFont(design::font(s, QStringLiteral("Times New Roman"), -17, fonts::fsBold));
+    tableau->horizontalHeader()->setFont(tableau->font());
     QPalette pal = tableau->palette();
     pal.setColor(QPalette::Text, Qt::black);
     tableau->setPalette(pal);

@@ -46,18 +46,26 @@ kordale_start() {
     E2E_PIDS+=("$KORDALE_PID")
 }
 
-# Closes the About box that comes up over the main form at start.
-kordale_past_about() {
-    local about
-    about=$(e2e_wait_window "^About|propos" 100) || e2e_fail "no About box"
-    xdotool windowfocus --sync "$about" 2>/dev/null || true
-    xdotool key --window "$about" Return
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^About|propos" >/dev/null 2>&1 || return 0
-        sleep 0.1
+# press_in NAME KEY : gives the keyboard focus to the window named NAME and presses KEY, until the
+# window has gone (a window that is still being mapped may miss the first press).
+press_in() {
+    local name=$1 key=$2 w
+    w=$(e2e_wait_window "$name" 100) || e2e_fail "no window '$name'"
+    for _ in $(seq 20); do
+        xdotool windowfocus --sync "$w" >/dev/null 2>&1 || true
+        xdotool key "$key" >/dev/null 2>&1 || true
+        for _ in $(seq 10); do
+            xdotool search --onlyvisible --name "$name" >/dev/null 2>&1 || return 0
+            sleep 0.05
+        done
+        w=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1) || return 0
+        [ -n "$w" ] || return 0
     done
-    e2e_fail "About box still open"
+    e2e_fail "window '$name' is still open"
 }
+
+# Closes the About box that comes up over the main form at start.
+kordale_past_about() { press_in "propos" Return; }
 
 # click WINDOW X Y : a left click at a place of the window.
 click() {
@@ -69,11 +77,11 @@ click() {
 open_dialog_choose() {
     local od
     od=$(e2e_wait_window "lection d'un ZOV" 100) || e2e_fail "no open dialog"
-    xdotool windowfocus --sync "$od" 2>/dev/null || true
     sleep 0.3
-    xdotool key --window "$od" ctrl+a
-    xdotool type --window "$od" --delay 5 "$1"
-    xdotool key --window "$od" Return
+    xdotool windowfocus --sync "$od" 2>/dev/null || true
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$1"
+    xdotool key Return
 }
 
 # Waits until a process has ended; fails after about 10 s.
