@@ -219,14 +219,27 @@ TEST(ChargeImageTest, KindFollowsTheExtension)
     ASSERT_TRUE(ico.save(dir.filePath("b.ico"), "ICO"));
     ASSERT_TRUE(ico.save(dir.filePath("c.png"), "PNG"));
     QFile::copy(dir.filePath("c.png"), dir.filePath("d.bmp"));  // a PNG named .BMP is not a bitmap
+    rdtest::EcritFichier(dir.filePath("e.wmf"), rdtest::WmfBytes());
+    rdtest::EcritFichier(dir.filePath("f.wmf"), "pas un metafichier");
     const struct {
         const char* nom;
         bool ok;
-    } cases[] = {{"a.bmp", true}, {"b.ico", true}, {"c.png", false}, {"d.bmp", false}};
+    } cases[] = {{"a.bmp", true}, {"b.ico", true}, {"c.png", false}, {"d.bmp", false}, {"e.wmf", true}, {"f.wmf", false}};
     for (const auto& c : cases) {
         std::string erreur;
         const QImage im = ChargeImage(dir.filePath(c.nom).toStdString(), erreur);
         EXPECT_EQ(!im.isNull(), c.ok) << c.nom;
         EXPECT_EQ(erreur.empty(), c.ok) << c.nom << ": " << erreur;
     }
+}
+
+TEST(ChargeImageTest, MetafileIsRenderedIntoAnImage)
+{
+    QTemporaryDir dir;
+    rdtest::EcritFichier(dir.filePath("PLAN.WMF"), rdtest::WmfBytes());
+    std::string erreur;
+    const QImage im = ChargeImage(dir.filePath("PLAN.WMF").toStdString(), erreur);
+    ASSERT_FALSE(im.isNull()) << erreur;
+    EXPECT_GT(im.width(), im.height()) << "100 x 50 units keep their proportions";
+    EXPECT_EQ(QColor(im.pixel(im.width() / 2, im.height() / 2)), QColor(Qt::red));
 }

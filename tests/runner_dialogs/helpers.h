@@ -93,5 +93,7 @@ private:
 // A WAV file of `ms` milliseconds of a 440 Hz tone, 8 kHz mono 16-bit, written byte by byte.
 std::string WavBytes(int ms);
 void EcritFichier(const QString& path, const std::string& bytes);
+// A placeable metafile of 100 x 50 units at 1440 units per inch: a red rectangle over all of it.
+std::string WmfBytes();
 
 }  // namespace rdtest
