@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# PAVOSCR instances: a second start hands its command line to the first, which ends only on "close";
+# a first start told to close ends at once without a window.
+. "$(dirname "$0")/lib/common.sh"
+export QT_QPA_PLATFORM=offscreen
+VIEWER="$E2E_BUILD/viewer/pavoscr"
+SOCKET="$XDG_RUNTIME_DIR/PAVOSCR"
+cd "$E2E_TMP"
+printf 'Some text\r\nto show.\r\n' > readme.txt
+printf 'Other\r\n' > other.txt
+
+wait_socket() {
+    for _ in $(seq 100); do [ -S "$SOCKET" ] && return 0; sleep 0.05; done
+    e2e_fail "the viewer's window did not appear"
+}
+alive() { kill -0 "$1" 2>/dev/null; }
+
+# A second start with "closed" or another file changes nothing; "CLOSE" ends the first, which exits 0.
+"$VIEWER" "readme.txt 10 20 300 200" & first=$!
+E2E_PIDS+=("$first")
+wait_socket
+for line in "closed" "other.txt 0 0 100 100" "close me"; do
+    timeout 10 "$VIEWER" "$line" || e2e_fail "second start '$line' failed"
+    sleep 0.2
+    alive "$first" || e2e_fail "'$line' ended the running viewer"
+done
+timeout 10 "$VIEWER" CLOSE || e2e_fail "second start CLOSE failed"
+for _ in $(seq 100); do alive "$first" || break; sleep 0.05; done
+alive "$first" && e2e_fail "CLOSE did not end the running viewer"
+wait "$first" || e2e_fail "the first viewer exited with $?"
+[ -S "$SOCKET" ] && e2e_fail "the window is still findable after it closed"
+
+# The words may also come as separate arguments.
+"$VIEWER" readme.txt 10 20 300 200 & first=$!
+E2E_PIDS+=("$first")
+wait_socket
+timeout 10 "$VIEWER" close || e2e_fail "second start close failed"
+timeout 10 tail --pid="$first" -f /dev/null || e2e_fail "close did not end the viewer"
+wait "$first" || e2e_fail "the first viewer exited with $?"
+
+# With no viewer running, "close" anywhere ends the new start at once, without a window.
+for line in "readme.txt 0 0 320 240 close" "CLOSE" "closeup.txt 0 0 10 10" "readme.txt 0 0 9 9 format closed"; do
+    timeout 5 "$VIEWER" "$line" || e2e_fail "'$line' did not end at once with 0"
+    [ -S "$SOCKET" ] && e2e_fail "'$line' left a window"
+done
+echo "pavoscr_close: ok"
