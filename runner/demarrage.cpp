@@ -33,7 +33,6 @@ int Demarrage(QApplication& app)
 
     QtDialogs dialogs;
     LinuxResources resources;
-    QtMediaPlayer MediaPlayer1;
     TableCurseurs curseurs;
 
     TF_MAIN F_MAIN(commun, dialogs, curseurs, LigneCommande(app.arguments().mid(1)));
@@ -46,6 +45,8 @@ int Demarrage(QApplication& app)
     TR_ImageHLP R_ImageHLP;
     TVisio Visio([&F_MAIN] { F_MAIN.PrendFocus(); });
     F_Aide.SetImageHLP(&R_ImageHLP);
+    // The page's player goes before the forms: its video output lives in the video window.
+    QtMediaPlayer MediaPlayer1;
 
     const MediaContexte media{&MediaPlayer1, &dialogs, &RF_Outils, &Visio};
     F_MAIN.Relie({.RF_Outils = &RF_Outils,
