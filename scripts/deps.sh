@@ -11,7 +11,7 @@ PKGS=(
   fonts-liberation2 fontconfig
   libwmf-dev
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
-  xvfb xdotool xauth ffmpeg
+  xvfb xdotool xauth ffmpeg x11-utils
 )
 missing=()
 for p in "${PKGS[@]}"; do
