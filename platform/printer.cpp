@@ -16,21 +16,18 @@ QtPrinter::QtPrinter(std::string pdfFile) : pdfFile_(std::move(pdfFile)) {}
 QtPrinter::~QtPrinter()
 {
     // A job left open by an exception still goes out with the pages drawn so far.
-    if (painter_ && painter_->isActive())
-        painter_->end();
+    if (painter_ && painter_->isActive()) painter_->end();
 }
 
 void QtPrinter::SetTitle(const std::string& title) { title_ = title; }
 
 void QtPrinter::BeginDoc()
 {
-    if (painter_ && painter_->isActive())
-        throw PrinterError("a print job is already in progress");
+    if (painter_ && painter_->isActive()) throw PrinterError("a print job is already in progress");
     painter_.reset();
     if (pdfFile_.empty()) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull())
-            throw PrinterError("no usable default printer");
+        if (info.isNull()) throw PrinterError("no usable default printer");
         printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     } else {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -56,15 +53,13 @@ void QtPrinter::BeginDoc()
 void QtPrinter::NewPage()
 {
     canvas();
-    if (!printer_->newPage())
-        throw PrinterError("a new page could not begin");
+    if (!printer_->newPage()) throw PrinterError("a new page could not begin");
 }
 
 void QtPrinter::EndDoc()
 {
     QPainter& p = canvas();
-    if (!p.end())
-        throw PrinterError("the print job could not end");
+    if (!p.end()) throw PrinterError("the print job could not end");
 }
 
 int QtPrinter::PageWidth() const { return printer_ ? printer_->width() : 0; }
@@ -74,15 +69,13 @@ int QtPrinter::PageHeight() const { return printer_ ? printer_->height() : 0; }
 void QtPrinter::SetFontName(const std::string& name)
 {
     fontName_ = name;
-    if (painter_ && painter_->isActive())
-        applyFont();
+    if (painter_ && painter_->isActive()) applyFont();
 }
 
 void QtPrinter::SetFontSize(int points)
 {
     fontSize_ = points;
-    if (painter_ && painter_->isActive())
-        applyFont();
+    if (painter_ && painter_->isActive()) applyFont();
 }
 
 void QtPrinter::Rectangle(int x1, int y1, int x2, int y2)
@@ -101,15 +94,13 @@ void QtPrinter::Line(int x1, int y1, int x2, int y2) { canvas().drawLine(x1, y1,
 
 QPainter& QtPrinter::canvas()
 {
-    if (!painter_ || !painter_->isActive())
-        throw PrinterError("no print job in progress");
+    if (!painter_ || !painter_->isActive()) throw PrinterError("no print job in progress");
     return *painter_;
 }
 
 void QtPrinter::applyFont()
 {
     QFont f(QString::fromStdString(fontName_));
-    if (fontSize_ > 0)
-        f.setPointSize(fontSize_);
+    if (fontSize_ > 0) f.setPointSize(fontSize_);
     painter_->setFont(f);
 }

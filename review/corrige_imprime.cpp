@@ -1,13 +1,13 @@
 #include "review/corrige_imprime.h"
 
+#include <string>
+#include <string_view>
+
 #include "platform/core/ansi.h"
 #include "platform/core/idialogs.h"
 #include "platform/printer.h"
 #include "questionnaire/core/note.h"
 #include "review/e_commun.h"
-
-#include <string>
-#include <string_view>
 
 namespace {
 
@@ -24,8 +24,7 @@ public:
     // Imprime_Ligne: one text line at the current position, then down; a new page near the bottom.
     void Imprime_Ligne(std::string ligne)
     {
-        if (ligne.size() > kLongueurLigne)
-            ligne.resize(kLongueurLigne);
+        if (ligne.size() > kLongueurLigne) ligne.resize(kLongueurLigne);
         printer_.TextOut(PosX, PosY, ansi::ToUtf8(ligne));
         PosY += 50;
         if (PosY >= printer_.PageHeight() - 300) {
@@ -66,14 +65,14 @@ void Questions(Rapport& r, E_commun& c)
         r.Imprime_Ligne(question.Texte.str());
         r.Imprime_Ligne(A("- Réponse(s) proposée(s) -"));
         // A mask line shorter than the questionnaire leaves the questions past its end with nothing chosen.
-        const auto masque = q <= c.Ligne_Reponses.size() ? static_cast<std::uint8_t>(c.Ligne_Reponses[q - 1]) : 0;
+        const auto masque =
+            q <= c.Ligne_Reponses.size() ? static_cast<std::uint8_t>(c.Ligne_Reponses[q - 1]) : 0;
         for (int k = 1; k <= 8; ++k) {
             const TProposition& p = question.Props[k - 1];
             const bool juste = p.Juste != 0;
             const bool choisie = Choisie(masque, k);
             Compte_Reponses(juste, choisie, c.C);
-            if (choisie)
-                r.Imprime_Ligne(A(juste ? "Bon     : " : "Mauvais : ") + p.Texte.str());
+            if (choisie) r.Imprime_Ligne(A(juste ? "Bon     : " : "Mauvais : ") + p.Texte.str());
         }
         r.PosY += 25;
         r.Regle();

@@ -15,8 +15,7 @@ void Sablier()
 
 void Defaut()
 {
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 }  // namespace curseur

@@ -1,5 +1,7 @@
 #include "review/demarrage.h"
 
+#include <QApplication>
+
 #include "platform/dialogs.h"
 #include "platform/instance.h"
 #include "platform/printer.h"
@@ -9,8 +11,6 @@
 #include "review/e_lister.h"
 #include "review/e_main.h"
 #include "review/eresult.h"
-
-#include <QApplication>
 
 int Demarrage_Revue(int argc, char** argv)
 {

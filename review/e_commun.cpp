@@ -1,23 +1,21 @@
 #include "review/e_commun.h"
 
-#include "platform/core/ansi.h"
-#include "platform/core/dosnames.h"
-#include "platform/core/idialogs.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/core/ansi.h"
+#include "platform/core/dosnames.h"
+#include "platform/core/idialogs.h"
 
 namespace {
 
 bool EgauxSansCasseAZ(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (up(a[i]) != up(b[i]))
-            return false;
+        if (up(a[i]) != up(b[i])) return false;
     return true;
 }
 
@@ -38,15 +36,15 @@ std::string CheminReponses(const E_commun& commun, std::string_view nomReponses)
 bool MemeQuestionnaire(std::string_view ligneQuestionnaire, std::string_view nomQuestionnaire)
 {
     const std::string nom = dosnames::FilePart(nomQuestionnaire);
-    return EgauxSansCasseAZ(ligneQuestionnaire, ansi::FromUtf8(nom)) || EgauxSansCasseAZ(ligneQuestionnaire, nom);
+    return EgauxSansCasseAZ(ligneQuestionnaire, ansi::FromUtf8(nom)) ||
+           EgauxSansCasseAZ(ligneQuestionnaire, nom);
 }
 
 std::optional<std::string> LitFichierReponses(const std::string& path)
 {
     // Non-blocking, so that a FIFO or device that happens to match *.REP is refused, not waited on.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
+    if (fd < 0) return std::nullopt;
     std::optional<std::string> result;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
@@ -54,8 +52,7 @@ std::optional<std::string> LitFichierReponses(const std::string& path)
         char buf[8192];
         for (;;) {
             const ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0)
-                break;
+            if (n < 0) break;
             if (n == 0) {
                 result = std::move(bytes);
                 break;
@@ -63,8 +60,7 @@ std::optional<std::string> LitFichierReponses(const std::string& path)
             bytes.append(buf, static_cast<std::size_t>(n));
         }
     }
-    if (::close(fd) != 0)
-        result.reset();
+    if (::close(fd) != 0) result.reset();
     return result;
 }
 

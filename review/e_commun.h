@@ -1,11 +1,11 @@
 #pragma once
 
-#include "questionnaire/core/answer_file.h"
-#include "questionnaire/core/questionnaire_file.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "questionnaire/core/answer_file.h"
+#include "questionnaire/core/questionnaire_file.h"
 
 class IDialogs;
 

@@ -1,4 +1,4 @@
-#include "review/e_main.h"
+#include <QListWidget>
 
 #include "platform/core/dosnames.h"
 #include "questionnaire/core/questionnaire_file.h"
@@ -6,20 +6,16 @@
 #include "review/curseur.h"
 #include "review/e_commun.h"
 #include "review/e_lister.h"
-
-#include <QListWidget>
+#include "review/e_main.h"
 
 // The three print commands of the main form.
 
 void TE_FMAIN::SB_CORClick()
 {
-    if (!choisitQuestionnaire(true) || !Lit_Questionnaire(commun_.Q, dialogs_))
-        return;
-    if (!liste_ || liste_->exec() != QDialog::Accepted)
-        return;
+    if (!choisitQuestionnaire(true) || !Lit_Questionnaire(commun_.Q, dialogs_)) return;
+    if (!liste_ || liste_->exec() != QDialog::Accepted) return;
     commun_.NomReponses = liste_->Nom(liste_->Liste_R->currentRow());
-    if (!Ouvre_Reponses(commun_, dialogs_))
-        return;
+    if (!Ouvre_Reponses(commun_, dialogs_)) return;
     const auto bytes = LitFichierReponses(CheminReponses(commun_, commun_.NomReponses));
     if (!bytes) {
         Message_Erreur(dialogs_, "Impossible d'ouvrir le fichier...");
@@ -35,8 +31,12 @@ void TE_FMAIN::SB_CORClick()
 
 void TE_FMAIN::SB_COR_TOUTClick()
 {
-    if (!choisitQuestionnaire(false) || !Lit_Questionnaire(commun_.Q, dialogs_))
-        return;
+    if (!choisitQuestionnaire(false) || !Lit_Questionnaire(commun_.Q, dialogs_)) return;
+    Imprime_Tout();
+}
+
+void TE_FMAIN::Imprime_Tout()
+{
     const std::string dossier = dosnames::FolderPart(commun_.Q.NomQuestionnaire);
     for (const std::string& entree : dosnames::ListMatching(dossier, "*.REP")) {
         const auto bytes = LitFichierReponses(dosnames::Join(dossier, entree));
@@ -47,8 +47,7 @@ void TE_FMAIN::SB_COR_TOUTClick()
         const LignesReponses lignes = ParseAnswerFile(*bytes, commun_.Q.NbQuestions);
         commun_.Ligne_Eleve = lignes.Eleve;
         commun_.Ligne_Questionnaire = lignes.Questionnaire;
-        if (!MemeQuestionnaire(lignes.Questionnaire, commun_.Q.NomQuestionnaire))
-            continue;
+        if (!MemeQuestionnaire(lignes.Questionnaire, commun_.Q.NomQuestionnaire)) continue;
         Range_Lignes(commun_, lignes);
         curseur::Sablier();
         Corrige_Imprime(commun_, printer_, dialogs_);

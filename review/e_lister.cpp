@@ -1,13 +1,13 @@
 #include "review/e_lister.h"
 
+#include <QFile>
+#include <QListWidget>
+#include <algorithm>
+
 #include "platform/core/dosnames.h"
 #include "platform/design.h"
 #include "platform/glyph_button.h"
 #include "review/e_commun.h"
-
-#include <QFile>
-#include <QListWidget>
-#include <algorithm>
 
 TListe_REP::TListe_REP(const E_commun& commun, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), commun_(commun)

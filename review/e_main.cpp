@@ -1,5 +1,13 @@
 #include "review/e_main.h"
 
+#include <QFile>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
 #include "platform/bevel_panel.h"
 #include "platform/core/ansi.h"
 #include "platform/core/dosnames.h"
@@ -15,14 +23,6 @@
 #include "review/eresult.h"
 #include "review/glyphes.h"
 #include "review/string_grid.h"
-
-#include <QFile>
-#include <QHeaderView>
-#include <QListWidget>
-#include <QPushButton>
-#include <QShowEvent>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -174,8 +174,7 @@ void TE_FMAIN::Relie(TListe_REP* liste, TE_Result* result, QDialog* about)
 void TE_FMAIN::FormCreate()
 {
     SB_SCREEN->setChecked(true);
-    if (!commun_.Q.Questions)
-        commun_.Q.Questions = std::make_unique<TQuestions>();
+    if (!commun_.Q.Questions) commun_.Q.Questions = std::make_unique<TQuestions>();
 }
 
 void TE_FMAIN::FormDestroy() { commun_.Q.Questions.reset(); }
@@ -184,20 +183,17 @@ void TE_FMAIN::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     // Queued, so that the About box comes up over the main form once it is on screen.
-    if (!e->spontaneous())
-        QTimer::singleShot(0, this, [this] { FormShow(); });
+    if (!e->spontaneous()) QTimer::singleShot(0, this, [this] { FormShow(); });
 }
 
 void TE_FMAIN::FormShow()
 {
-    if (about_)
-        about_->exec();
+    if (about_) about_->exec();
 }
 
 void TE_FMAIN::SB_SCREENClick()
 {
-    if (!SB_SCREEN->isChecked())
-        return;
+    if (!SB_SCREEN->isChecked()) return;
     SB_PRINTER->setChecked(false);
     SB_VISU->show();
     SB_COR->hide();
@@ -207,8 +203,7 @@ void TE_FMAIN::SB_SCREENClick()
 void TE_FMAIN::SB_PRINTERClick()
 {
     const bool imprimante = SB_PRINTER->isChecked();
-    if (imprimante)
-        SB_SCREEN->setChecked(false);
+    if (imprimante) SB_SCREEN->setChecked(false);
     SB_VISU->setVisible(!imprimante);
     SB_COR->setVisible(imprimante);
     SB_COR_TOUT->setVisible(imprimante);
@@ -216,8 +211,7 @@ void TE_FMAIN::SB_PRINTERClick()
 
 void TE_FMAIN::Button1Click()
 {
-    if (result_)
-        result_->exec();
+    if (result_) result_->exec();
 }
 
 void TE_FMAIN::Button2Click()
@@ -237,10 +231,8 @@ void TE_FMAIN::prepareOD()
 
 bool TE_FMAIN::choisitQuestionnaire(bool prepare)
 {
-    if (prepare)
-        prepareOD();
-    if (!OD.Execute(this))
-        return false;
+    if (prepare) prepareOD();
+    if (!OD.Execute(this)) return false;
     commun_.Q.NomQuestionnaire = OD.FileName.toStdString();
     return true;
 }
@@ -273,8 +265,7 @@ void TE_FMAIN::SBNextClick()
 
 void TE_FMAIN::Affiche_Reponses()
 {
-    if (!Ouvre_Reponses(commun_, dialogs_))
-        return;
+    if (!Ouvre_Reponses(commun_, dialogs_)) return;
     Panel1->hide();
     Nom_Rpp->setCaption(QFile::decodeName(QByteArray::fromStdString(commun_.NomReponses)));
     Nom_Zov->setCaption(QString::fromStdString(dosnames::FilePart(commun_.Q.NomQuestionnaire)));
@@ -284,14 +275,13 @@ void TE_FMAIN::Affiche_Reponses()
     Panel->show();
 
     for (int row = 0; row < tableau->RowCount(); ++row)
-        for (int col = 0; col < tableau->ColCount(); ++col)
-            tableau->SetCells(col, row, QString());
+        for (int col = 0; col < tableau->ColCount(); ++col) tableau->SetCells(col, row, QString());
     const TQuestions& questions = *commun_.Q.Questions;
     const std::size_t nb = commun_.Q.NbQuestions;
     tableau->SetCells(0, 0, QString::fromUtf8("Questions posées"));
     for (std::size_t q = 1; q <= nb; ++q)
-        tableau->SetCells(0, static_cast<int>(8 * (q - 1) + 1), QString::number(q) + QLatin1Char('-') +
-                                                                    Texte(questions[q].Texte.str()));
+        tableau->SetCells(0, static_cast<int>(8 * (q - 1) + 1),
+                          QString::number(q) + QLatin1Char('-') + Texte(questions[q].Texte.str()));
     commun_.C = Comptes{};
     tableau->SetCells(1, 0, QString::fromUtf8("® = Réponse proposée"));
     tableau->SetCells(2, 0, QStringLiteral("Solutions"));
@@ -304,8 +294,7 @@ void TE_FMAIN::Affiche_Reponses()
             const bool juste = p.Juste != 0;
             const int row = static_cast<int>(8 * (q - 1)) + k;
             std::string texte = p.Texte.empty() ? std::string("  ") : p.Texte.str();
-            if (choisie)
-                texte = std::string(1, Marque) + " " + texte;
+            if (choisie) texte = std::string(1, Marque) + " " + texte;
             tableau->SetCells(1, row, Texte(texte));
             tableau->SetCells(2, row, juste ? Texte("\xAB") : QStringLiteral(" "));
             Compte_Reponses(juste, choisie, commun_.C);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "review/open_dialog.h"
-
 #include <QWidget>
 #include <cstdint>
+
+#include "review/open_dialog.h"
 
 class BevelPanel;
 class IDialogs;
@@ -68,6 +68,8 @@ public:
     void SB_QUITClick();
 
     void Affiche_Reponses();
+    // Print all once the questionnaire is loaded: every answer file of its folder that names it.
+    void Imprime_Tout();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,8 +1,8 @@
 #include "review/glyphes.h"
 
-#include "platform/speed_button.h"
-
 #include <QIcon>
+
+#include "platform/speed_button.h"
 
 void Glyphe(SpeedButton* button, QStyle::StandardPixmap pixmap, int size)
 {

@@ -1,10 +1,10 @@
 #include "review/open_dialog.h"
 
-#include "platform/core/dosnames.h"
-
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include "platform/core/dosnames.h"
 
 bool TOpenDialog::Execute(QWidget* parent)
 {
@@ -24,8 +24,7 @@ bool TOpenDialog::Execute(QWidget* parent)
         if (!FileName.contains(QLatin1Char('*')) && !FileName.contains(QLatin1Char('?')))
             dlg.selectFile(FileName);
     }
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return false;
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     FileName = dlg.selectedFiles().constFirst();
     return true;
 }
@@ -34,14 +33,12 @@ QString TOpenDialog::ResolveInitialDir(const QString& initialDir, const QString&
 {
     QString d = initialDir;
     d.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (d.isEmpty())
-        return QDir::currentPath();
+    if (d.isEmpty()) return QDir::currentPath();
     if (d.startsWith(QLatin1Char('/'))) {
         QString path = root;
         for (const QString& part : d.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
             const auto found = dosnames::FindNoCase(path.toStdString(), part.toStdString());
-            if (!found || !QFileInfo(QString::fromStdString(*found)).isDir())
-                return QDir::currentPath();
+            if (!found || !QFileInfo(QString::fromStdString(*found)).isDir()) return QDir::currentPath();
             path = QString::fromStdString(*found);
         }
         return path;

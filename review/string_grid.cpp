@@ -2,15 +2,15 @@
 
 #include <QHeaderView>
 
-TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent) : QTableWidget(rowCount - 1, colCount, parent)
+TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
+    : QTableWidget(rowCount - 1, colCount, parent)
 {
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
-    for (int c = 0; c < colCount; ++c)
-        setHorizontalHeaderItem(c, new QTableWidgetItem());
+    for (int c = 0; c < colCount; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem());
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -32,8 +32,7 @@ void TStringGrid::SetCells(int col, int row, const QString& text)
     }
     QTableWidgetItem* it = item(row - 1, col);
     if (!it) {
-        if (text.isEmpty())
-            return;
+        if (text.isEmpty()) return;
         it = new QTableWidgetItem();
         setItem(row - 1, col, it);
     }

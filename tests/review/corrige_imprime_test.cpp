@@ -1,11 +1,11 @@
 #include "review/corrige_imprime.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/core/ansi.h"
 #include "tests/review/review_fixture.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/recording_printer.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,7 +20,8 @@ struct Report {
     FakeDialogs dialogs;
     std::unique_ptr<E_commun> c;
 
-    Report(const std::vector<zovtest::Question>& qs, const std::string& masques, const std::string& aides = "0")
+    Report(const std::vector<zovtest::Question>& qs, const std::string& masques,
+           const std::string& aides = "0")
         : c(Commun(qs))
     {
         c->Ligne_Eleve = ansi::FromUtf8("DUPONT Zoé");
@@ -52,7 +53,8 @@ TEST(Corrige_Imprime, LaysOutTheWholeReportInDeviceUnits)
 
     ASSERT_EQ(job.ops.front().kind, Kind::Rectangle);
     const auto& frame = job.ops.front();
-    EXPECT_EQ(std::vector<int>({frame.x1, frame.y1, frame.x2, frame.y2}), std::vector<int>({60, 85, 2395 - 80, 420}));
+    EXPECT_EQ(std::vector<int>({frame.x1, frame.y1, frame.x2, frame.y2}),
+              std::vector<int>({60, 85, 2395 - 80, 420}));
     EXPECT_EQ(frame.fontSize, 14);
 
     struct Line {
@@ -127,8 +129,7 @@ TEST(Corrige_Imprime, MasksThatLookLikeLineEndsPrintTheirProposals)
     Report r(qs, std::string("\x0D\x1A\x0A\x80", 4));
     std::vector<std::string> chosen;
     for (const auto& t : r.run().textLines())
-        if (t.rfind("Mauvais : ", 0) == 0)
-            chosen.push_back(t.substr(10));
+        if (t.rfind("Mauvais : ", 0) == 0) chosen.push_back(t.substr(10));
     EXPECT_EQ(chosen, (std::vector<std::string>{"P1", "P3", "P4", "P2", "P4", "P5", "P2", "P4", "P8"}));
 }
 
@@ -156,8 +157,7 @@ TEST_P(PageBreak, BreaksOnlyAfterTextLines)
     EXPECT_EQ(job.lines().front()->page, pc.rulePage);
     const RecordingPrinter::Op* found = nullptr;
     for (const auto* t : job.texts())
-        if (t->text.rfind(pc.text, 0) == 0)
-            found = t;
+        if (t->text.rfind(pc.text, 0) == 0) found = t;
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->y1, pc.textY);
     EXPECT_EQ(found->page, pc.textPage);
@@ -203,7 +203,7 @@ TEST(Corrige_Imprime, MarkTakesTheHelpLineIntoAccount)
         {20, std::string(19, '\x03') + "\x07", "2", "18.00"},  // one wrong, two help requests
         {10, std::string(9, '\x03') + "\x07", "0", "18.00"},   // one wrong costs 2 with 10 questions
         {16, std::string(15, '\x03') + "\x01", "0", "19.38"},  // one forgotten
-        {20, std::string(20, '\x03'), "abc", "20.00"},          // not a number: no help request
+        {20, std::string(20, '\x03'), "abc", "20.00"},         // not a number: no help request
         {20, std::string(20, '\x03'), "41", " 0.00"},
         {20, std::string(20, '\0'), "0", " 0.00"},
     };

@@ -1,14 +1,14 @@
 #include "review/e_main.h"
 
+#include <QAbstractItemView>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
 #include "platform/label.h"
 #include "platform/speed_button.h"
 #include "review/string_grid.h"
 #include "tests/review/form_fixture.h"
-
-#include <QAbstractItemView>
-#include <QDir>
-#include <QTest>
-#include <QPushButton>
 
 namespace {
 
@@ -26,21 +26,17 @@ TEST_F(Modes, TheTwoModeButtonsSwitchTheToolbar)
         bool screen, printer, visu, cor;
     };
     const std::vector<Step> steps = {
-        {nullptr, true, false, true, false},
-        {f.SB_PRINTER, false, true, false, true},
+        {nullptr, true, false, true, false},       {f.SB_PRINTER, false, true, false, true},
         {f.SB_PRINTER, false, false, true, false},  // released: both up, view alone
-        {f.SB_SCREEN, true, false, true, false},
-        {f.SB_PRINTER, false, true, false, true},
+        {f.SB_SCREEN, true, false, true, false},   {f.SB_PRINTER, false, true, false, true},
         {f.SB_SCREEN, true, false, true, false},   // the printer button pops up
         {f.SB_SCREEN, false, false, true, false},  // screen released: toolbar unchanged
-        {f.SB_PRINTER, false, true, false, true},
-        {f.SB_SCREEN, true, false, true, false},
+        {f.SB_PRINTER, false, true, false, true},  {f.SB_SCREEN, true, false, true, false},
     };
     int i = 0;
     for (const auto& s : steps) {
         SCOPED_TRACE(i++);
-        if (s.click)
-            s.click->click();
+        if (s.click) s.click->click();
         EXPECT_EQ(f.SB_SCREEN->isChecked(), s.screen);
         EXPECT_EQ(f.SB_PRINTER->isChecked(), s.printer);
         EXPECT_EQ(!f.SB_VISU->isHidden(), s.visu);
@@ -63,8 +59,16 @@ TEST_F(Forms, OpenDialogIsPreparedAgainAtEveryView)
         filters.push_back(fd->nameFilters().join("|"));
     };
     ModalScript script;
-    script.then([&](QWidget* w) { look(w); Forms::Choose(path)(w); }).then(Forms::Cancel());
-    script.then([&](QWidget* w) { look(w); Forms::Cancel()(w); });
+    script
+        .then([&](QWidget* w) {
+            look(w);
+            Forms::Choose(path)(w);
+        })
+        .then(Forms::Cancel());
+    script.then([&](QWidget* w) {
+        look(w);
+        Forms::Cancel()(w);
+    });
     main->SB_VISUClick();
     EXPECT_EQ(main->OD.FileName.toStdString(), path);
     main->SB_VISUClick();
@@ -72,7 +76,8 @@ TEST_F(Forms, OpenDialogIsPreparedAgainAtEveryView)
     EXPECT_EQ(script.leftOpen, 0);
     EXPECT_EQ(main->OD.FileName, "*.ZOV");
     EXPECT_EQ(main->OD.InitialDir, "\\RIZEVI");
-    EXPECT_EQ(titles, (std::vector<QString>{QString::fromUtf8("Sélection d'un ZOV"), QString::fromUtf8("Sélection d'un ZOV")}));
+    EXPECT_EQ(titles, (std::vector<QString>{QString::fromUtf8("Sélection d'un ZOV"),
+                                            QString::fromUtf8("Sélection d'un ZOV")}));
     EXPECT_EQ(filters[1], "Questionnaire (*.ZOV)");
     EXPECT_EQ(main->NumFichier, -1);
 }

@@ -1,12 +1,12 @@
 #include "review/eresult.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/core/ansi.h"
 #include "platform/glyph_button.h"
 #include "platform/label.h"
 #include "tests/review/modal.h"
 #include "tests/review/review_fixture.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,12 +21,12 @@ TEST(TE_Result, ShowsTheCountsTheHelpLineAndTheMark)
 {
     const std::vector<Case> cases = {
         {20, {40, 0, 0}, "0", "20.00"},
-        {20, {40, 0, 0}, "2", "19.00"},   // two help requests cost one point
+        {20, {40, 0, 0}, "2", "19.00"},  // two help requests cost one point
         {20, {39, 1, 1}, "0", "18.50"},
-        {10, {19, 1, 1}, "0", "17.00"},   // with 10 questions a wrong costs 2, a forgotten 1
-        {20, {0, 0, 3}, "0", " 0.00"},    // no good proposal
-        {20, {1, 30, 0}, "0", " 0.00"},   // never below 0
-        {20, {40, 0, 0}, "abc", "20.00"}, // not a number: no help request
+        {10, {19, 1, 1}, "0", "17.00"},    // with 10 questions a wrong costs 2, a forgotten 1
+        {20, {0, 0, 3}, "0", " 0.00"},     // no good proposal
+        {20, {1, 30, 0}, "0", " 0.00"},    // never below 0
+        {20, {40, 0, 0}, "abc", "20.00"},  // not a number: no help request
     };
     auto commun = reviewtest::Commun({});
     TE_Result form(*commun);

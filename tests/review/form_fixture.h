@@ -1,5 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QListWidget>
+
 #include "platform/bevel_panel.h"
 #include "platform/glyph_button.h"
 #include "review/e_commun.h"
@@ -10,10 +15,6 @@
 #include "tests/review/review_fixture.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/recording_printer.h"
-
-#include <QFileDialog>
-#include <QListWidget>
-#include <gtest/gtest.h>
 
 namespace reviewtest {
 
@@ -81,8 +82,7 @@ struct Forms : ::testing::Test {
             if (shown)
                 for (int i = 0; i < l->Liste_R->count(); ++i)
                     shown->push_back(l->Liste_R->item(i)->text().toStdString());
-            if (row >= 0)
-                l->Liste_R->setCurrentRow(row);
+            if (row >= 0) l->Liste_R->setCurrentRow(row);
             l->BitBtn1->click();
         };
     }

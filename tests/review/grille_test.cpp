@@ -8,7 +8,8 @@ using reviewtest::Q;
 
 struct Grille : reviewtest::Forms {
     // Loads the questionnaire into the state and shows the answer file in the grid.
-    void affiche(const std::vector<zovtest::Question>& qs, const std::string& masques, const std::string& name = "X1.REP")
+    void affiche(const std::vector<zovtest::Question>& qs, const std::string& masques,
+                 const std::string& name = "X1.REP")
     {
         const std::string path = zov("TEST.ZOV", qs);
         commun.Q.NomQuestionnaire = path;
@@ -35,15 +36,20 @@ TEST_F(Grille, ShowsChosenAndCorrectProposalsInEightRowsPerQuestion)
     EXPECT_EQ(cell(2, 0), "Solutions");
     EXPECT_EQ(cell(0, 1), QString::fromUtf8("1-Où est Zoé ?"));
     const std::vector<std::pair<QString, QString>> rows = {
-        {QString::fromUtf8("® P1"), QString::fromUtf8("«")}, {"P2", QString::fromUtf8("«")},
-        {QString::fromUtf8("® P3"), " "}, {"  ", " "}, {"  ", " "}, {"  ", " "}, {"  ", " "}, {"  ", " "},
+        {QString::fromUtf8("® P1"), QString::fromUtf8("«")},
+        {"P2", QString::fromUtf8("«")},
+        {QString::fromUtf8("® P3"), " "},
+        {"  ", " "},
+        {"  ", " "},
+        {"  ", " "},
+        {"  ", " "},
+        {"  ", " "},
     };
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(cell(1, k), rows[k - 1].first);
         EXPECT_EQ(cell(2, k), rows[k - 1].second);
-        if (k > 1)
-            EXPECT_EQ(cell(0, k), "");
+        if (k > 1) EXPECT_EQ(cell(0, k), "");
     }
     EXPECT_EQ(cell(0, 9), "");
     EXPECT_EQ(commun.C.NbBonnes, 1);
@@ -69,8 +75,7 @@ TEST_F(Grille, ChosenProposalWithoutTextAndNothingChosen)
 TEST_F(Grille, TwentyQuestionsThenFiveLeaveTheRowsAfterEmpty)
 {
     std::vector<zovtest::Question> vingt;
-    for (int q = 1; q <= 20; ++q)
-        vingt.push_back(Q("Q" + std::to_string(q), 8, {1}));
+    for (int q = 1; q <= 20; ++q) vingt.push_back(Q("Q" + std::to_string(q), 8, {1}));
     std::string masques(20, '\x01');
     masques[10] = '\x0D';  // question 11: proposals 1, 3 and 4
     masques[11] = '\x1A';  // question 12: proposals 2, 4 and 5
@@ -80,8 +85,7 @@ TEST_F(Grille, TwentyQuestionsThenFiveLeaveTheRowsAfterEmpty)
     auto chosen = [&](int q) {
         std::vector<int> ks;
         for (int k = 1; k <= 8; ++k)
-            if (cell(1, 8 * (q - 1) + k).startsWith(QString::fromUtf8("® ")))
-                ks.push_back(k);
+            if (cell(1, 8 * (q - 1) + k).startsWith(QString::fromUtf8("® "))) ks.push_back(k);
         return ks;
     };
     EXPECT_EQ(chosen(11), (std::vector<int>{1, 3, 4}));
@@ -95,8 +99,7 @@ TEST_F(Grille, TwentyQuestionsThenFiveLeaveTheRowsAfterEmpty)
     affiche(std::vector<zovtest::Question>(5, Q("Cinq", 2, {1})), std::string(5, '\x01'), "CINQ1.REP");
     EXPECT_EQ(cell(1, 40), "  ");
     for (int r = 41; r < 162; ++r)
-        for (int c = 0; c < 3; ++c)
-            ASSERT_EQ(cell(c, r), "") << c << "," << r;
+        for (int c = 0; c < 3; ++c) ASSERT_EQ(cell(c, r), "") << c << "," << r;
 }
 
 TEST_F(Grille, RefusedFileLeavesGridLabelsAndCounts)

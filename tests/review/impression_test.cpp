@@ -1,9 +1,9 @@
-#include "platform/core/dosnames.h"
-#include "tests/review/form_fixture.h"
-
 #include <QCursor>
 #include <QDir>
 #include <map>
+
+#include "platform/core/dosnames.h"
+#include "tests/review/form_fixture.h"
 
 namespace {
 
@@ -29,8 +29,7 @@ struct Impression : Forms {
     void allHourglass() const
     {
         EXPECT_FALSE(hourglass.empty());
-        for (bool h : hourglass)
-            EXPECT_TRUE(h);
+        for (bool h : hourglass) EXPECT_TRUE(h);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
     std::vector<std::string> titles() const
@@ -61,20 +60,19 @@ TEST_F(Impression, PrintAllPrintsEachFileOfTheQuestionnaireInDirectoryOrder)
     main->SB_COR_TOUTClick();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(titles(), expected);
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Impossible d'ouvrir le fichier. Passage au suivant..."});
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{"Impossible d'ouvrir le fichier. Passage au suivant..."});
     EXPECT_EQ(dialogs.boxes[0].kind, FakeDialogs::Kind::Erreur);
     allHourglass();
 
     // The file with masks CR and EOF prints its own chosen proposals for both questions.
     for (const auto& j : printer.jobs) {
-        if (j.title != "ZOE")
-            continue;
+        if (j.title != "ZOE") continue;
         std::vector<std::string> chosen;
         for (const auto& t : j.textLines())
-            if (t.rfind("Bon", 0) == 0 || t.rfind("Mauvais", 0) == 0)
-                chosen.push_back(t);
-        EXPECT_EQ(chosen, (std::vector<std::string>{"Bon     : P1", "Mauvais : P3", "Mauvais : P4", "Bon     : P2",
-                                                    "Mauvais : P4", "Mauvais : P5"}));
+            if (t.rfind("Bon", 0) == 0 || t.rfind("Mauvais", 0) == 0) chosen.push_back(t);
+        EXPECT_EQ(chosen, (std::vector<std::string>{"Bon     : P1", "Mauvais : P3", "Mauvais : P4",
+                                                    "Bon     : P2", "Mauvais : P4", "Mauvais : P5"}));
     }
     // The counts are those of the last report.
     const std::map<std::string, int> bonnes = {{"ALBERT", 2}, {"ZOE", 2}, {"MARTIN", 0}};

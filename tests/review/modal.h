@@ -59,8 +59,7 @@ private:
             ++leftOpen;
             since_ = 0;
             w->close();
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->done(QDialog::Rejected);
+            if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
         }
     }
 

@@ -1,11 +1,11 @@
-#include "review/e_commun.h"
-
-#include "platform/core/ansi.h"
-#include "tests/review/review_fixture.h"
-#include "tests/support/fake_dialogs.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
-#include <gtest/gtest.h>
+
+#include "platform/core/ansi.h"
+#include "review/e_commun.h"
+#include "tests/review/review_fixture.h"
+#include "tests/support/fake_dialogs.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using reviewtest::Q;
 TEST(MemeQuestionnaire, OnlyTheLettersAToZIgnoreCase)
 {
     struct Case {
-        std::string ligne;  // code page 1252
+        std::string ligne;   // code page 1252
         std::string chemin;  // UTF-8
         bool meme;
     };

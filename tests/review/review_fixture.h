@@ -1,12 +1,12 @@
 #pragma once
 
-#include "review/e_commun.h"
-#include "tests/support/zov_builder.h"
-
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "review/e_commun.h"
+#include "tests/support/zov_builder.h"
 
 namespace reviewtest {
 
@@ -30,8 +30,7 @@ inline zovtest::Question Q(const std::string& texte, int n, const std::vector<in
 {
     zovtest::Question q(texte);
     std::vector<std::string> textes;
-    for (int k = 1; k <= n; ++k)
-        textes.push_back("P" + std::to_string(k));
+    for (int k = 1; k <= n; ++k) textes.push_back("P" + std::to_string(k));
     q.propositions(textes, justes);
     return q;
 }
@@ -39,7 +38,10 @@ inline zovtest::Question Q(const std::string& texte, int n, const std::vector<in
 // A folder holding a questionnaire and answer files, for the commands that read them.
 struct Dossier {
     QTemporaryDir dir;
-    std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string path(const std::string& name) const
+    {
+        return dir.filePath(QString::fromStdString(name)).toStdString();
+    }
 };
 
 }  // namespace reviewtest

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinterInfo>
+
+#include "platform/printer.h"
+#include "review/corrige_imprime.h"
+#include "tests/review/review_fixture.h"
+#include "tests/support/fake_dialogs.h"
+
+namespace {
+
+using reviewtest::Q;
+
+TEST(QtPrinter, RendersTheReportToPdfAt300Dpi)
+{
+    QTemporaryDir dir;
+    const std::string pdf = dir.filePath("rapport.pdf").toStdString();
+    QtPrinter printer(pdf);
+    auto c = reviewtest::Commun({Q("Q1", 3, {1}), Q("Q2", 3, {2})});
+    c->Ligne_Eleve = "DUPONT";
+    c->Ligne_Reponses = "\x01\x02";
+    c->Ligne_Aides = "0";
+    FakeDialogs dialogs;
+    Corrige_Imprime(*c, printer, dialogs);
+    EXPECT_TRUE(dialogs.boxes.empty());
+    // A4 at 300 dots per inch, less the printer's margins.
+    EXPECT_GT(printer.PageWidth(), 2300);
+    EXPECT_LE(printer.PageWidth(), 2480);
+    EXPECT_GT(printer.PageHeight(), 3300);
+    EXPECT_LE(printer.PageHeight(), 3508);
+    QFile f(QString::fromStdString(pdf));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+}
+
+TEST(QtPrinter, JobThatCannotBeginIsAnError)
+{
+    QtPrinter printer("/nonexistent-folder/rapport.pdf");
+    EXPECT_THROW(printer.BeginDoc(), PrinterError);
+    EXPECT_THROW(printer.TextOut(0, 0, "x"), PrinterError);
+}
+
+// Without a spooler or a default queue there is no usable printer; the check returns at once.
+TEST(QtPrinter, NoDefaultPrinterIsAnError)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer is configured here";
+    QtPrinter printer;
+    auto c = reviewtest::Commun({Q("Q1", 3, {1})});
+    c->C = Comptes{1, 2, 3};
+    FakeDialogs dialogs;
+    Corrige_Imprime(*c, printer, dialogs);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Erreur dans la procédure \"Corrige_Imprime\""});
+    EXPECT_EQ(c->C.NbMauvaises, 2);
+}
+
+}  // namespace
