@@ -1,12 +1,12 @@
 #include "platform/dir_list.h"
 
-#include "platform/core/idialogs.h"
-#include "platform/file_list.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include "platform/core/idialogs.h"
+#include "platform/file_list.h"
 
 namespace {
 
@@ -14,7 +14,8 @@ constexpr int kPathRole = Qt::UserRole;
 
 }  // namespace
 
-TDirectoryListBox::TDirectoryListBox(IDialogs& dialogs, QWidget* parent) : QListWidget(parent), dialogs_(dialogs)
+TDirectoryListBox::TDirectoryListBox(IDialogs& dialogs, QWidget* parent)
+    : QListWidget(parent), dialogs_(dialogs)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
@@ -22,8 +23,7 @@ TDirectoryListBox::TDirectoryListBox(IDialogs& dialogs, QWidget* parent) : QList
 bool TDirectoryListBox::SetDirectory(const QString& folder, bool force)
 {
     const QString wanted = QDir::cleanPath(QDir(folder).absolutePath());
-    if (wanted == folder_ && !force)
-        return true;
+    if (wanted == folder_ && !force) return true;
     const QFileInfo info(wanted);
     if (!info.isDir() || !QDir::setCurrent(wanted)) {
         dialogs_.Erreur(QString("Impossible d'ouvrir le répertoire \"%1\".").arg(wanted).toStdString());
@@ -31,10 +31,8 @@ bool TDirectoryListBox::SetDirectory(const QString& folder, bool force)
     }
     folder_ = wanted;
     fill();
-    if (fileList_)
-        fileList_->SetDirectory(folder_);
-    if (OnChange)
-        OnChange();
+    if (fileList_) fileList_->SetDirectory(folder_);
+    if (OnChange) OnChange();
     return true;
 }
 
@@ -43,10 +41,9 @@ void TDirectoryListBox::fill()
     clear();
     // The folders from the root down to the open one, each one step further in, then its subfolders.
     QStringList chain;
-    for (QDir d(folder_);; ) {
+    for (QDir d(folder_);;) {
         chain.prepend(d.absolutePath());
-        if (d.isRoot() || !d.cdUp())
-            break;
+        if (d.isRoot() || !d.cdUp()) break;
     }
     int depth = 0;
     for (const QString& path : chain) {
@@ -56,7 +53,8 @@ void TDirectoryListBox::fill()
         ++depth;
     }
     const int open = count() - 1;
-    const QStringList subs = QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QStringList subs =
+        QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& sub : subs) {
         auto* it = new QListWidgetItem(QString(depth * 2, u' ') + sub, this);
         it->setData(kPathRole, QDir(folder_).absoluteFilePath(sub));
@@ -74,16 +72,14 @@ int TDirectoryListBox::RowOf(const QString& folder) const
 {
     const QString wanted = QDir::cleanPath(QDir(folder).absolutePath());
     for (int i = 0; i < count(); ++i)
-        if (ItemPath(i) == wanted)
-            return i;
+        if (ItemPath(i) == wanted) return i;
     return -1;
 }
 
 bool TDirectoryListBox::OpenHighlighted()
 {
     const int row = currentRow();
-    if (row < 0)
-        return false;
+    if (row < 0) return false;
     return SetDirectory(ItemPath(row));
 }
 
@@ -110,6 +106,5 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent* e)
 void TDirectoryListBox::mouseDoubleClickEvent(QMouseEvent* e)
 {
     QListWidget::mouseDoubleClickEvent(e);
-    if (itemAt(e->position().toPoint()))
-        OpenHighlighted();
+    if (itemAt(e->position().toPoint())) OpenHighlighted();
 }

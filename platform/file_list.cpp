@@ -1,19 +1,21 @@
 #include "platform/file_list.h"
 
-#include "platform/core/dosnames.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <algorithm>
 
-TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent) { setSelectionMode(QAbstractItemView::SingleSelection); }
+#include "platform/core/dosnames.h"
+
+TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
 
 void TFileListBox::SetMask(const QString& mask)
 {
     mask_ = mask;
-    if (!folder_.isEmpty())
-        SetDirectory(folder_);
+    if (!folder_.isEmpty()) SetDirectory(folder_);
 }
 
 void TFileListBox::SetDirectory(const QString& folder)
@@ -25,10 +27,10 @@ void TFileListBox::SetDirectory(const QString& folder)
     QStringList names;
     const std::string pattern = mask_.toStdString();
     for (const QFileInfo& f : entries)
-        if (dosnames::MatchesWildcard(pattern, f.fileName().toStdString()))
-            names << f.fileName();
-    std::stable_sort(names.begin(), names.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        if (dosnames::MatchesWildcard(pattern, f.fileName().toStdString())) names << f.fileName();
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     addItems(names);
     setCurrentRow(-1);
     clearSelection();
@@ -59,14 +61,12 @@ QString TFileListBox::FileName() const
 QStringList TFileListBox::Names() const
 {
     QStringList n;
-    for (int i = 0; i < count(); ++i)
-        n << item(i)->text();
+    for (int i = 0; i < count(); ++i) n << item(i)->text();
     return n;
 }
 
 void TFileListBox::mouseDoubleClickEvent(QMouseEvent* e)
 {
     QListWidget::mouseDoubleClickEvent(e);
-    if (itemAt(e->position().toPoint()) && OnDblClick)
-        OnDblClick();
+    if (itemAt(e->position().toPoint()) && OnDblClick) OnDblClick();
 }

@@ -1,17 +1,19 @@
 #include "platform/mask_edit.h"
 
-#include "platform/core/ansi.h"
-#include "platform/core/idialogs.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 
-const char* const TMaskEdit::kRefusal = "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications";
+#include "platform/core/ansi.h"
+#include "platform/core/idialogs.h"
 
-TMaskEdit::TMaskEdit(IDialogs& dialogs, const QString& editMask, QWidget* parent) : QLineEdit(parent), dialogs_(dialogs)
+const char* const TMaskEdit::kRefusal =
+    "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications";
+
+TMaskEdit::TMaskEdit(IDialogs& dialogs, const QString& editMask, QWidget* parent)
+    : QLineEdit(parent), dialogs_(dialogs)
 {
     QString mask = editMask;
     const auto fields = editMask.split(u';');
@@ -24,15 +26,32 @@ TMaskEdit::TMaskEdit(IDialogs& dialogs, const QString& editMask, QWidget* parent
     Case casing = Case::Keep;
     for (QChar c : mask) {
         switch (c.unicode()) {
-        case '>': casing = Case::Upper; break;
-        case '<': casing = Case::Lower; break;
-        case '!': break;
-        case 'L': slots_.push_back({Kind::Letter, true, casing}); break;
-        case 'l': slots_.push_back({Kind::Letter, false, casing}); break;
-        case 'A': slots_.push_back({Kind::Alnum, true, casing}); break;
-        case 'a': slots_.push_back({Kind::Alnum, false, casing}); break;
-        case 'C': slots_.push_back({Kind::Any, true, casing}); break;
-        default: slots_.push_back({Kind::Any, false, casing}); break;
+            case '>':
+                casing = Case::Upper;
+                break;
+            case '<':
+                casing = Case::Lower;
+                break;
+            case '!':
+                break;
+            case 'L':
+                slots_.push_back({Kind::Letter, true, casing});
+                break;
+            case 'l':
+                slots_.push_back({Kind::Letter, false, casing});
+                break;
+            case 'A':
+                slots_.push_back({Kind::Alnum, true, casing});
+                break;
+            case 'a':
+                slots_.push_back({Kind::Alnum, false, casing});
+                break;
+            case 'C':
+                slots_.push_back({Kind::Any, true, casing});
+                break;
+            default:
+                slots_.push_back({Kind::Any, false, casing});
+                break;
         }
     }
     values_ = QString(int(slots_.size()), QChar());
@@ -43,11 +62,9 @@ TMaskEdit::TMaskEdit(IDialogs& dialogs, const QString& editMask, QWidget* parent
 QString TMaskEdit::Text() const
 {
     int first = 0;
-    while (first < values_.size() && values_[first].isNull())
-        ++first;
+    while (first < values_.size() && values_[first].isNull()) ++first;
     QString t;
-    for (int i = first; i < values_.size(); ++i)
-        t += values_[i].isNull() ? QChar(u' ') : values_[i];
+    for (int i = first; i < values_.size(); ++i) t += values_[i].isNull() ? QChar(u' ') : values_[i];
     return t;
 }
 
@@ -55,8 +72,7 @@ void TMaskEdit::SetText(const QString& text)
 {
     values_.fill(QChar());
     for (int i = 0; i < values_.size() && i < text.size(); ++i)
-        if (text[i] != u' ' && accepts(slots_[i], text[i]))
-            values_[i] = cased(slots_[i], text[i]);
+        if (text[i] != u' ' && accepts(slots_[i], text[i])) values_[i] = cased(slots_[i], text[i]);
     // As with the platform's edit control, a text set by the program is not a change by the user.
     modified_ = false;
     refresh(0);
@@ -67,15 +83,16 @@ void TMaskEdit::Clear() { SetText(QString()); }
 bool TMaskEdit::accepts(const Slot& s, QChar c) const
 {
     // A name is stored in code page 1252: characters it cannot hold are refused as they are typed.
-    if (c.isNull() || !c.isPrint() || c.isSurrogate())
-        return false;
+    if (c.isNull() || !c.isPrint() || c.isSurrogate()) return false;
     const QChar up = cased(s, c);
-    if (ansi::ToUnicode(ansi::FromUnicode(up.unicode())) != up.unicode())
-        return false;
+    if (ansi::ToUnicode(ansi::FromUnicode(up.unicode())) != up.unicode()) return false;
     switch (s.kind) {
-    case Kind::Letter: return c.isLetter();
-    case Kind::Alnum: return c.isLetterOrNumber();
-    case Kind::Any: return true;
+        case Kind::Letter:
+            return c.isLetter();
+        case Kind::Alnum:
+            return c.isLetterOrNumber();
+        case Kind::Any:
+            return true;
     }
     return false;
 }
@@ -83,12 +100,14 @@ bool TMaskEdit::accepts(const Slot& s, QChar c) const
 QChar TMaskEdit::cased(const Slot& s, QChar c) const
 {
     switch (s.casing) {
-    case Case::Upper: {
-        const QString up = QString(c).toUpper();
-        return up.size() == 1 ? up[0] : c;
-    }
-    case Case::Lower: return c.toLower();
-    case Case::Keep: return c;
+        case Case::Upper: {
+            const QString up = QString(c).toUpper();
+            return up.size() == 1 ? up[0] : c;
+        }
+        case Case::Lower:
+            return c.toLower();
+        case Case::Keep:
+            return c;
     }
     return c;
 }
@@ -96,16 +115,14 @@ QChar TMaskEdit::cased(const Slot& s, QChar c) const
 bool TMaskEdit::requiredFilled() const
 {
     for (int i = 0; i < values_.size(); ++i)
-        if (slots_[i].required && values_[i].isNull())
-            return false;
+        if (slots_[i].required && values_[i].isNull()) return false;
     return true;
 }
 
 void TMaskEdit::refresh(int cursor)
 {
     QString shown;
-    for (QChar v : values_)
-        shown += v.isNull() ? blank_ : v;
+    for (QChar v : values_) shown += v.isNull() ? blank_ : v;
     setText(shown);
     setCursorPosition(std::clamp(cursor, 0, int(values_.size())));
 }
@@ -128,55 +145,54 @@ void TMaskEdit::keyPressEvent(QKeyEvent* e)
     const QString text = e->text();
     if (e == QKeySequence::Paste) {
         for (QChar c : QGuiApplication::clipboard()->text())
-            if (!typeChar(c))
-                break;
+            if (!typeChar(c)) break;
         e->accept();
         return;
     }
     switch (e->key()) {
-    case Qt::Key_Escape:
-        if (modified_) {
-            SetText(onFocus_);
+        case Qt::Key_Escape:
+            if (modified_) {
+                SetText(onFocus_);
+                e->accept();
+                return;
+            }
+            e->ignore();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            char16_t key = u'\r';
+            if (OnKeyPress) OnKeyPress(key);
             e->accept();
             return;
         }
-        e->ignore();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        char16_t key = u'\r';
-        if (OnKeyPress)
-            OnKeyPress(key);
-        e->accept();
-        return;
-    }
-    case Qt::Key_Backspace: {
-        int pos = cursorPosition() - 1;
-        if (pos >= 0) {
-            values_[pos] = QChar();
-            modified_ = true;
-            refresh(pos);
+        case Qt::Key_Backspace: {
+            int pos = cursorPosition() - 1;
+            if (pos >= 0) {
+                values_[pos] = QChar();
+                modified_ = true;
+                refresh(pos);
+            }
+            e->accept();
+            return;
         }
-        e->accept();
-        return;
-    }
-    case Qt::Key_Delete: {
-        const int pos = cursorPosition();
-        if (pos < values_.size()) {
-            values_[pos] = QChar();
-            modified_ = true;
-            refresh(pos);
+        case Qt::Key_Delete: {
+            const int pos = cursorPosition();
+            if (pos < values_.size()) {
+                values_[pos] = QChar();
+                modified_ = true;
+                refresh(pos);
+            }
+            e->accept();
+            return;
         }
-        e->accept();
-        return;
-    }
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        QLineEdit::keyPressEvent(e);
-        return;
-    default: break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            QLineEdit::keyPressEvent(e);
+            return;
+        default:
+            break;
     }
     if (text.isEmpty() || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || !text[0].isPrint()) {
         e->ignore();
@@ -184,18 +200,15 @@ void TMaskEdit::keyPressEvent(QKeyEvent* e)
     }
     for (QChar c : text) {
         char16_t key = c.unicode();
-        if (OnKeyPress)
-            OnKeyPress(key);
-        if (key != 0)
-            typeChar(QChar(key));
+        if (OnKeyPress) OnKeyPress(key);
+        if (key != 0) typeChar(QChar(key));
     }
     e->accept();
 }
 
 void TMaskEdit::inputMethodEvent(QInputMethodEvent* e)
 {
-    for (QChar c : e->commitString())
-        typeChar(c);
+    for (QChar c : e->commitString()) typeChar(c);
     e->accept();
 }
 
@@ -223,8 +236,7 @@ bool TMaskEdit::Sortie()
         refocus_ = false;
         return false;
     }
-    if (OnExit)
-        OnExit();
+    if (OnExit) OnExit();
     return true;
 }
 

@@ -16,8 +16,8 @@ constexpr int kOpenTimeoutMs = 10000;
 
 bool settled(QMediaPlayer::MediaStatus s)
 {
-    return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia || s == QMediaPlayer::InvalidMedia ||
-           s == QMediaPlayer::EndOfMedia;
+    return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia ||
+           s == QMediaPlayer::InvalidMedia || s == QMediaPlayer::EndOfMedia;
 }
 
 }  // namespace
@@ -26,16 +26,14 @@ QtMediaPlayer::QtMediaPlayer() { SelectBackend(); }
 
 QtMediaPlayer::~QtMediaPlayer()
 {
-    if (player_)
-        player_->stop();
+    if (player_) player_->stop();
 }
 
 void QtMediaPlayer::SelectBackend() { qputenv("QT_MEDIA_BACKEND", "gstreamer"); }
 
 void QtMediaPlayer::ensurePlayer()
 {
-    if (player_)
-        return;
+    if (player_) return;
     player_ = std::make_unique<QMediaPlayer>();
     audio_ = std::make_unique<QAudioOutput>();
     player_->setAudioOutput(audio_.get());
@@ -47,16 +45,14 @@ bool QtMediaPlayer::Open()
 {
     Close();
     const QFileInfo info(fileName_);
-    if (fileName_.isEmpty() || !info.isFile() || !info.isReadable())
-        return false;
+    if (fileName_.isEmpty() || !info.isFile() || !info.isReadable()) return false;
     ensurePlayer();
     player_->setVideoOutput(nullptr);
 
     bool failed = false;
     QEventLoop loop;
     auto status = QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, &loop, [&](auto s) {
-        if (settled(s))
-            loop.quit();
+        if (settled(s)) loop.quit();
     });
     auto error = QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, &loop, [&] {
         failed = true;
@@ -67,12 +63,12 @@ bool QtMediaPlayer::Open()
         loop.quit();
     });
     player_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    if (!settled(player_->mediaStatus()) && !failed)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!settled(player_->mediaStatus()) && !failed) loop.exec(QEventLoop::ExcludeUserInputEvents);
     QObject::disconnect(status);
     QObject::disconnect(error);
 
-    if (failed || player_->mediaStatus() == QMediaPlayer::InvalidMedia || player_->error() != QMediaPlayer::NoError) {
+    if (failed || player_->mediaStatus() == QMediaPlayer::InvalidMedia ||
+        player_->error() != QMediaPlayer::NoError) {
         player_->setSource(QUrl());
         return false;
     }
@@ -87,8 +83,7 @@ void QtMediaPlayer::SetDisplay(QWidget* window, const QRect& rect)
         player_->setVideoOutput(nullptr);
         return;
     }
-    if (!video_ || video_->parentWidget() != window)
-        video_ = new QVideoWidget(window);
+    if (!video_ || video_->parentWidget() != window) video_ = new QVideoWidget(window);
     video_->setGeometry(rect);
     video_->show();
     player_->setVideoOutput(video_.data());
@@ -96,8 +91,7 @@ void QtMediaPlayer::SetDisplay(QWidget* window, const QRect& rect)
 
 void QtMediaPlayer::Play()
 {
-    if (!open_)
-        return;
+    if (!open_) return;
     player_->setPosition(0);
     if (!wait_) {
         player_->play();
@@ -106,13 +100,11 @@ void QtMediaPlayer::Play()
     // The program does nothing else during the play: input waits until it has ended.
     QEventLoop loop;
     auto status = QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, &loop, [&](auto s) {
-        if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia)
-            loop.quit();
+        if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia) loop.quit();
     });
     auto error = QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
     auto state = QObject::connect(player_.get(), &QMediaPlayer::playbackStateChanged, &loop, [&](auto s) {
-        if (s == QMediaPlayer::StoppedState)
-            loop.quit();
+        if (s == QMediaPlayer::StoppedState) loop.quit();
     });
     player_->play();
     if (player_->playbackState() == QMediaPlayer::PlayingState && player_->error() == QMediaPlayer::NoError)
@@ -124,10 +116,8 @@ void QtMediaPlayer::Play()
 
 void QtMediaPlayer::Close()
 {
-    if (!player_)
-        return;
-    if (open_)
-        player_->stop();
+    if (!player_) return;
+    if (open_) player_->stop();
     open_ = false;
 }
 

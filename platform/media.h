@@ -2,8 +2,8 @@
 
 #include <QPointer>
 #include <QRect>
-#include <QVideoWidget>
 #include <QString>
+#include <QVideoWidget>
 #include <memory>
 #include <string>
 

@@ -1,26 +1,24 @@
 #include "runner/lance_media.h"
 
+#include <QApplication>
+#include <QFileInfo>
+
 #include "platform/core/dosnames.h"
 #include "platform/core/idialogs.h"
 #include "platform/media.h"
 #include "runner/uvisio.h"
 
-#include <QApplication>
-#include <QFileInfo>
-
 namespace {
 
 void CurseurParDefaut()
 {
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 // Names in records come from case-insensitive disks: SON.WAV must find son.wav.
 std::string Resout(const std::string& path)
 {
-    if (QFileInfo::exists(QString::fromStdString(path)))
-        return path;
+    if (QFileInfo::exists(QString::fromStdString(path))) return path;
     if (auto found = dosnames::FindNoCase(dosnames::FolderPart(path), dosnames::FilePart(path)))
         return *found;
     return path;
@@ -28,7 +26,10 @@ std::string Resout(const std::string& path)
 
 }  // namespace
 
-std::string GenreMedia(const std::string& path) { return path.size() <= 3 ? path : path.substr(path.size() - 3); }
+std::string GenreMedia(const std::string& path)
+{
+    return path.size() <= 3 ? path : path.substr(path.size() - 3);
+}
 
 bool EstVideoFenetre(const std::string& path)
 {
@@ -47,8 +48,7 @@ void Lance_Media(const MediaContexte& ctx, const std::string& path)
         return;
     }
     player.SetWait(true);
-    if (ctx.RF_Outils)
-        ctx.RF_Outils->hide();
+    if (ctx.RF_Outils) ctx.RF_Outils->hide();
     if (EstVideoFenetre(path) && ctx.Visio) {
         if (ctx.Visio->isHidden()) {
             ctx.Visio->show();
@@ -57,8 +57,7 @@ void Lance_Media(const MediaContexte& ctx, const std::string& path)
         player.SetDisplay(ctx.Visio, ctx.Visio->rect());
     }
     player.Play();
-    if (ctx.RF_Outils)
-        ctx.RF_Outils->show();
+    if (ctx.RF_Outils) ctx.RF_Outils->show();
     CurseurParDefaut();
     player.Close();
 }

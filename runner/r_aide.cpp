@@ -1,5 +1,11 @@
 #include "runner/r_aide.h"
 
+#include <QDir>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+#include <limits>
+
 #include "platform/core/ansi.h"
 #include "platform/core/dosnames.h"
 #include "platform/core/idialogs.h"
@@ -8,12 +14,6 @@
 #include "platform/speed_button.h"
 #include "questionnaire/core/u_commun.h"
 #include "runner/r_imghlp.h"
-
-#include <QDir>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QShowEvent>
-#include <limits>
 
 namespace {
 
@@ -88,30 +88,26 @@ TF_Aide::TF_Aide(U_Commun& commun, IDialogs& dialogs, std::function<void()> rend
 void TF_Aide::Demande_Aide()
 {
     const auto n = commun_.Q.NumQuestion;
-    if (!commun_.Q.Questions || n < 1 || n > commun_.Q.NbQuestions)
-        return;
+    if (!commun_.Q.Questions || n < 1 || n > commun_.Q.NbQuestions) return;
     const TQuestion& q = (*commun_.Q.Questions)[n];
     if (q.Aide.empty() && q.ImageAide.empty()) {
         dialogs_.Message("Aucune aide disponible pour cette question");
     } else {
-        if (commun_.NbAides < std::numeric_limits<std::int16_t>::max())
-            ++commun_.NbAides;
+        if (commun_.NbAides < std::numeric_limits<std::int16_t>::max()) ++commun_.NbAides;
         try {
             exec();
         } catch (...) {
             hide();
         }
     }
-    if (rendFocus_)
-        rendFocus_();
+    if (rendFocus_) rendFocus_();
 }
 
 void TF_Aide::FormShow()
 {
     const TQuestion* q = nullptr;
     const auto n = commun_.Q.NumQuestion;
-    if (commun_.Q.Questions && n >= 1 && n <= commun_.Q.NbQuestions)
-        q = &(*commun_.Q.Questions)[n];
+    if (commun_.Q.Questions && n >= 1 && n <= commun_.Q.NbQuestions) q = &(*commun_.Q.Questions)[n];
     Memo_Aide->setPlainText(q ? QString::fromStdString(ansi::ToUtf8(q->Aide.view())) : QString());
 
     bool image = false;
@@ -122,8 +118,7 @@ void TF_Aide::FormShow()
         const std::string chemin = dosnames::FindNoCase(dossier, nom).value_or(dosnames::Join(dossier, nom));
         std::string erreur;
         image = imageHlp_->Charge(chemin, erreur);
-        if (!image)
-            dialogs_.Erreur(erreur);
+        if (!image) dialogs_.Erreur(erreur);
     } else if (imageHlp_) {
         imageHlp_->Efface();
     }
@@ -133,13 +128,11 @@ void TF_Aide::FormShow()
 
 void TF_Aide::B_ImageHLPClick()
 {
-    if (imageHlp_)
-        imageHlp_->exec();
+    if (imageHlp_) imageHlp_->exec();
 }
 
 void TF_Aide::showEvent(QShowEvent* e)
 {
-    if (!e->spontaneous())
-        FormShow();
+    if (!e->spontaneous()) FormShow();
     QDialog::showEvent(e);
 }

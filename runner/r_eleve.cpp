@@ -1,15 +1,15 @@
 #include "runner/r_eleve.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+
 #include "platform/core/ansi.h"
 #include "platform/core/idialogs.h"
 #include "platform/design.h"
 #include "platform/glyph_button.h"
 #include "platform/mask_edit.h"
 #include "questionnaire/core/u_commun.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QLabel>
 
 const char* const TF_ELEVE::kMessageNom = "Utilisez les lettres \"A\" à \"Z\" pour les 6 premiers caractères";
 
@@ -26,7 +26,9 @@ QLabel* Etiquette(QWidget* parent, const char* name, const QString& text)
 }  // namespace
 
 TF_ELEVE::TF_ELEVE(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), commun_(commun), dialogs_(dialogs)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      commun_(commun),
+      dialogs_(dialogs)
 {
     setObjectName("F_ELEVE");
     setWindowTitle("Saisie du nom et du prénom");
@@ -62,12 +64,10 @@ TF_ELEVE::TF_ELEVE(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
 
 bool TF_ELEVE::NomValide(const QString& text)
 {
-    if (text.size() < 6)
-        return false;
+    if (text.size() < 6) return false;
     for (int i = 0; i < 6; ++i) {
         const QChar c = text[i];
-        if (!((c >= u'A' && c <= u'Z') || c == u'_'))
-            return false;
+        if (!((c >= u'A' && c <= u'Z') || c == u'_')) return false;
     }
     return true;
 }
@@ -97,8 +97,7 @@ void TF_ELEVE::ME_ELEVEExit() { Verifie(); }
 
 void TF_ELEVE::ME_ELEVEKeyPress(char16_t& key)
 {
-    if (key != u'\r')
-        return;
+    if (key != u'\r') return;
     key = 0;
     if (Verifie()) {
         permission_ = true;
@@ -110,8 +109,7 @@ void TF_ELEVE::BitBtn1Click()
 {
     if (ME_ELEVE->hasFocus()) {
         // Leaving the field runs its own refusal, then the name check; either keeps the dialog open.
-        if (!ME_ELEVE->Sortie() || !NomDejaVerifie())
-            return;
+        if (!ME_ELEVE->Sortie() || !NomDejaVerifie()) return;
     } else if (!NomDejaVerifie()) {
         Verifie();
         return;
@@ -136,8 +134,7 @@ void TF_ELEVE::closeEvent(QCloseEvent* e)
 
 void TF_ELEVE::done(int r)
 {
-    if (FormCloseQuery())
-        QDialog::done(r);
+    if (FormCloseQuery()) QDialog::done(r);
 }
 
 bool TF_ELEVE::NomDejaVerifie() const { return verifie_ && *verifie_ == ME_ELEVE->Text(); }

@@ -1,16 +1,16 @@
 #include "runner/r_imghlp.h"
 
-#include "platform/bevel_panel.h"
-#include "platform/design.h"
-#include "platform/fonts.h"
-#include "platform/speed_button.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include "platform/bevel_panel.h"
+#include "platform/design.h"
+#include "platform/fonts.h"
+#include "platform/speed_button.h"
 
 #ifdef ZOV_HAVE_LIBWMF
 #include <libwmf/api.h>
@@ -47,7 +47,8 @@ QImage RendMetafichier(const QByteArray& bytes)
     wmfAPI* api = nullptr;
     wmfAPI_Options options{};
     options.function = wmf_gd_function;
-    if (wmf_api_create(&api, WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG, &options) != wmf_E_None)
+    if (wmf_api_create(&api, WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG,
+                       &options) != wmf_E_None)
         return {};
     std::string png;
     QImage image;
@@ -56,8 +57,8 @@ QImage RendMetafichier(const QByteArray& bytes)
     unsigned int w = 0, h = 0;
     if (wmf_mem_open(api, data, long(bytes.size())) == wmf_E_None) {
         if (wmf_scan(api, 0, &bbox) == wmf_E_None &&
-            wmf_display_size(api, &w, &h, fonts::ScreenPpi(), fonts::ScreenPpi()) == wmf_E_None && w > 0 && h > 0 &&
-            w <= kMaxCote && h <= kMaxCote) {
+            wmf_display_size(api, &w, &h, fonts::ScreenPpi(), fonts::ScreenPpi()) == wmf_E_None && w > 0 &&
+            h > 0 && w <= kMaxCote && h <= kMaxCote) {
             wmf_gd_t* gd = WMF_GD_GetData(api);
             gd->type = wmf_gd_png;
             gd->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
@@ -88,7 +89,8 @@ QImage ChargeImage(const std::string& path, std::string& erreur)
     const QString fichier = Nom(path);
     const QString ext = QFileInfo(fichier).suffix().toUpper();
     if (ext != "BMP" && ext != "ICO" && ext != "WMF") {
-        erreur = QString("Extension de fichier image inconnue (.%1) : \"%2\".").arg(ext, fichier).toStdString();
+        erreur =
+            QString("Extension de fichier image inconnue (.%1) : \"%2\".").arg(ext, fichier).toStdString();
         return {};
     }
     const QFileInfo info(fichier);
@@ -99,14 +101,12 @@ QImage ChargeImage(const std::string& path, std::string& erreur)
     QImage image;
     if (ext == "WMF") {
         QFile f(fichier);
-        if (f.open(QIODevice::ReadOnly))
-            image = RendMetafichier(f.readAll());
+        if (f.open(QIODevice::ReadOnly)) image = RendMetafichier(f.readAll());
     } else {
         QImageReader reader(fichier, ext.toLatin1());
         image = reader.read();
     }
-    if (image.isNull())
-        erreur = QString("Image incorrecte : \"%1\".").arg(fichier).toStdString();
+    if (image.isNull()) erreur = QString("Image incorrecte : \"%1\".").arg(fichier).toStdString();
     return image;
 }
 
@@ -151,8 +151,7 @@ TR_ImageHLP::TR_ImageHLP(QWidget* parent)
 bool TR_ImageHLP::Charge(const std::string& path, std::string& erreur)
 {
     QImage image = ChargeImage(path, erreur);
-    if (image.isNull())
-        return false;
+    if (image.isNull()) return false;
     image_ = std::move(image);
     montre();
     return true;

@@ -1,15 +1,15 @@
 #include "runner/r_ouvre.h"
 
+#include <QFileInfo>
+#include <QLabel>
+#include <QShowEvent>
+
 #include "platform/core/dosnames.h"
 #include "platform/design.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 #include "platform/glyph_button.h"
 #include "questionnaire/core/u_commun.h"
-
-#include <QFileInfo>
-#include <QLabel>
-#include <QShowEvent>
 
 namespace {
 
@@ -94,8 +94,7 @@ void TF_Ouvre::DLB1Change() { FLB1->SetItemIndex(FLB1->count() > 0 ? 0 : -1); }
 
 void TF_Ouvre::DLB1KeyPress(char16_t& key)
 {
-    if (key == u'\r')
-        DLB1Change();
+    if (key == u'\r') DLB1Change();
 }
 
 void TF_Ouvre::FLB1DblClick() { B_OKClick(); }
@@ -108,13 +107,13 @@ void TF_Ouvre::B_OKClick()
         commun_.Q.NomQuestionnaire = dosnames::Join(commun_.RepQuestionnaire, nom.toStdString());
     else
         FLB1->setFocus();
-    if (!commun_.Q.NomQuestionnaire.empty() && QFileInfo(QString::fromStdString(commun_.Q.NomQuestionnaire)).isFile())
+    if (!commun_.Q.NomQuestionnaire.empty() &&
+        QFileInfo(QString::fromStdString(commun_.Q.NomQuestionnaire)).isFile())
         accept();
 }
 
 void TF_Ouvre::showEvent(QShowEvent* e)
 {
-    if (!e->spontaneous())
-        FormShow();
+    if (!e->spontaneous()) FormShow();
     QDialog::showEvent(e);
 }

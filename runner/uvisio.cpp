@@ -1,10 +1,10 @@
 #include "runner/uvisio.h"
 
-#include "platform/design.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+
+#include "platform/design.h"
 
 TVisio::TVisio(std::function<void()> rendFocus, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -22,8 +22,7 @@ TVisio::TVisio(std::function<void()> rendFocus, QWidget* parent)
 
 void TVisio::RendFocus()
 {
-    if (QApplication::activeModalWidget() || !rendFocus_)
-        return;
+    if (QApplication::activeModalWidget() || !rendFocus_) return;
     rendFocus_();
 }
 
@@ -57,13 +56,11 @@ void TVisio::keyPressEvent(QKeyEvent* e)
 {
     e->accept();
     FormKeyDown();
-    if (!e->text().isEmpty())
-        FormKeyPress();
+    if (!e->text().isEmpty()) FormKeyPress();
 }
 
 bool TVisio::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
-        FormActivate();
+    if (e->type() == QEvent::WindowActivate) FormActivate();
     return QWidget::event(e);
 }

@@ -1,15 +1,16 @@
-#include "helpers.h"
-
-#include "platform/speed_button.h"
-#include "runner/r_aide.h"
-#include "runner/r_imghlp.h"
-#include "tests/support/fake_dialogs.h"
+#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "helpers.h"
+#include "platform/glyph_button.h"
+#include "platform/speed_button.h"
+#include "runner/r_aide.h"
+#include "runner/r_imghlp.h"
+#include "tests/support/fake_dialogs.h"
 
 using rdtest::Failsafe;
 using rdtest::QuandModal;
@@ -99,6 +100,22 @@ TEST_F(AideTest, TextOnlyShowsTheTextWithoutPictureButtonAndCountsEachRequest)
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
+TEST_F(AideTest, EnterInTheTextClosesTooAndTheOkButtonHasTheFocusAtFirst)
+{
+    Charge({Q("Aide", "")});
+    Failsafe failsafe;
+    bool focusOk = false;
+    QuandModal([&](QWidget*) {
+        focusOk = aide->BitBtn1->hasFocus();
+        aide->Memo_Aide->setFocus();
+        QTest::keyClick(aide->Memo_Aide, Qt::Key_Return);
+    });
+    aide->Demande_Aide();
+    EXPECT_FALSE(failsafe.declenche);
+    EXPECT_TRUE(focusOk);
+    EXPECT_EQ(aide->Memo_Aide->toPlainText(), "Aide") << "Enter is no new line";
+}
+
 TEST_F(AideTest, PictureOnlyFoundByItsBareNameInTheCurrentFolderWithoutRegardToCase)
 {
     Bmp(dir.filePath("carte.bmp"));
@@ -150,13 +167,13 @@ TEST_F(AideTest, PictureThatCannotBeLoadedIsReportedByName)
     };
     for (const auto& c : cases) {
         dialogs.boxes.clear();
-        if (c.contenu)
-            rdtest::EcritFichier(dir.filePath(QString::fromUtf8(c.nom)), c.contenu);
+        if (c.contenu) rdtest::EcritFichier(dir.filePath(QString::fromUtf8(c.nom)), c.contenu);
         Charge({Q("Aide", c.nom)});
         const Vu vu = Demande();
         ASSERT_EQ(dialogs.boxes.size(), 1u) << c.nom;
         EXPECT_EQ(dialogs.boxes[0].kind, FakeDialogs::Kind::Erreur);
-        EXPECT_NE(dialogs.boxes[0].text.find(c.dit), std::string::npos) << c.nom << ": " << dialogs.boxes[0].text;
+        EXPECT_NE(dialogs.boxes[0].text.find(c.dit), std::string::npos)
+            << c.nom << ": " << dialogs.boxes[0].text;
         EXPECT_TRUE(vu.ouverte);
         EXPECT_EQ(vu.texte, "Aide");
         EXPECT_FALSE(vu.bouton);
@@ -224,7 +241,8 @@ TEST(ChargeImageTest, KindFollowsTheExtension)
     const struct {
         const char* nom;
         bool ok;
-    } cases[] = {{"a.bmp", true}, {"b.ico", true}, {"c.png", false}, {"d.bmp", false}, {"e.wmf", true}, {"f.wmf", false}};
+    } cases[] = {{"a.bmp", true},  {"b.ico", true}, {"c.png", false},
+                 {"d.bmp", false}, {"e.wmf", true}, {"f.wmf", false}};
     for (const auto& c : cases) {
         std::string erreur;
         const QImage im = ChargeImage(dir.filePath(c.nom).toStdString(), erreur);

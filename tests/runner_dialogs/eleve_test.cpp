@@ -1,12 +1,12 @@
-#include "helpers.h"
+#include <gtest/gtest.h>
 
+#include <QTest>
+
+#include "helpers.h"
 #include "platform/glyph_button.h"
 #include "platform/mask_edit.h"
 #include "runner/r_eleve.h"
 #include "tests/support/fake_dialogs.h"
-
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -92,8 +92,7 @@ TEST_F(EleveTest, RefusedNamesByEnterAndByOk)
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_TRUE(dlg.ME_ELEVE->hasFocus());
         EXPECT_EQ(commun.NomEleve, "AVANT");
-        if (attendu[0] == kNom)
-            EXPECT_EQ(dlg.ME_ELEVE->Text(), "");
+        if (attendu[0] == kNom) EXPECT_EQ(dlg.ME_ELEVE->Text(), "");
         dlg.ME_ELEVE->Clear();
     }
 }
@@ -173,7 +172,7 @@ TEST(MaskEdit, PositionsOfTheNameMask)
     } cases[] = {
         {"dupont", "DUPONT" + QString(9, u' ')},
         {"1A2BCDEFG", "ABCDEFG" + QString(8, u' ')},  // digits refused in positions 1 to 6
-        {"ABCDEF123456789XYZ", "ABCDEF123456789"},   // at most 15 positions
+        {"ABCDEF123456789XYZ", "ABCDEF123456789"},    // at most 15 positions
         {"ABCDEF é!", "ABCDEF É!" + QString(6, u' ')},
         {"ABCDEF€", "ABCDEF€" + QString(8, u' ')},
         {"ABCDEF\u4E2D", "ABCDEF" + QString(9, u' ')},  // no place in code page 1252
@@ -199,11 +198,10 @@ TEST(NomValideTest, FirstSixCapitals)
         const char* text;
         bool ok;
     } cases[] = {
-        {"DUPONT", true}, {"DUPONT JEAN    ", true}, {"ABCDE_", true}, {"ABCDE", false}, {"", false},
-        {"DUP ONT", false}, {"ABCDE1", false}, {"ÉLODIE", false}, {"dupont", false}, {"______", true},
+        {"DUPONT", true},   {"DUPONT JEAN    ", true}, {"ABCDE_", true},  {"ABCDE", false},  {"", false},
+        {"DUP ONT", false}, {"ABCDE1", false},         {"ÉLODIE", false}, {"dupont", false}, {"______", true},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TF_ELEVE::NomValide(QString::fromUtf8(c.text)), c.ok) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(TF_ELEVE::NomValide(QString::fromUtf8(c.text)), c.ok) << c.text;
 }
 
 TEST(EleveModal, ExecEndsWithOkAndTheName)

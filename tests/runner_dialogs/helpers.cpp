@@ -10,8 +10,7 @@ namespace {
 
 void Le32(std::string& s, std::uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        s += char((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 0xFF);
 }
 void Le16(std::string& s, std::uint16_t v)
 {
@@ -47,8 +46,7 @@ std::string WmfBytes()
 {
     std::string p;  // placeable header, its checksum the XOR of its first ten words
     Le32(p, 0x9AC6CDD7);
-    for (std::uint16_t v : {0, 0, 0, 100, 50, 1440})
-        Le16(p, v);
+    for (std::uint16_t v : {0, 0, 0, 100, 50, 1440}) Le16(p, v);
     Le32(p, 0);
     std::uint16_t x = 0;
     for (std::size_t i = 0; i < p.size(); i += 2)
@@ -60,8 +58,8 @@ std::string WmfBytes()
     Le32(r, 7), Le16(r, 0x041B), Le16(r, 50), Le16(r, 100), Le16(r, 0), Le16(r, 0);
     Le32(r, 3), Le16(r, 0);
     std::string h;  // metafile header: memory kind, 9 words, version 3
-    Le16(h, 1), Le16(h, 9), Le16(h, 0x300), Le32(h, std::uint32_t((18 + r.size()) / 2)), Le16(h, 1), Le32(h, 7),
-        Le16(h, 0);
+    Le16(h, 1), Le16(h, 9), Le16(h, 0x300), Le32(h, std::uint32_t((18 + r.size()) / 2)), Le16(h, 1),
+        Le32(h, 7), Le16(h, 0);
     return p + h + r;
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "questionnaire/core/u_commun.h"
-#include "tests/support/zov_builder.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +11,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "questionnaire/core/u_commun.h"
+#include "tests/support/zov_builder.h"
 
 namespace rdtest {
 
@@ -29,8 +29,7 @@ inline void QuandModal(std::function<void(QWidget*)> act, int patienceMs = 5000)
             poll->stop();
             poll->deleteLater();
         }
-        if (w)
-            act(w);
+        if (w) act(w);
     });
     poll->start(10);
 }

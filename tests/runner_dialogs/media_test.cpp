@@ -1,17 +1,18 @@
-#include "helpers.h"
-
 #include "platform/media.h"
-#include "runner/lance_media.h"
-#include "runner/uvisio.h"
-#include "tests/support/fake_dialogs.h"
-#include "tests/support/fake_media_player.h"
+
+#include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <gtest/gtest.h>
+
+#include "helpers.h"
+#include "runner/lance_media.h"
+#include "runner/uvisio.h"
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/fake_media_player.h"
 
 using rdtest::EcritFichier;
 using rdtest::WavBytes;
@@ -28,8 +29,7 @@ struct Scene {
     }
     ~Scene()
     {
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     }
     FakeMediaPlayer player;
     FakeDialogs dialogs;
@@ -42,8 +42,7 @@ struct Scene {
 const FakeMediaPlayer::Call* Appel(const FakeMediaPlayer& p, const std::string& what)
 {
     for (const auto& c : p.calls)
-        if (c.what == what)
-            return &c;
+        if (c.what == what) return &c;
     return nullptr;
 }
 
@@ -53,7 +52,8 @@ TEST(LanceMedia, PlaysInOrderWithHourglassAndNoToolWindow)
 {
     Scene s;
     Lance_Media(s.ctx, "/q/SON.WAV");
-    EXPECT_EQ(s.player.names(), (std::vector<std::string>{"SetFileName", "Open", "SetWait", "Play", "Close"}));
+    EXPECT_EQ(s.player.names(),
+              (std::vector<std::string>{"SetFileName", "Open", "SetWait", "Play", "Close"}));
     const auto* play = Appel(s.player, "Play");
     ASSERT_NE(play, nullptr);
     EXPECT_TRUE(play->hourglass);
@@ -79,7 +79,7 @@ TEST(LanceMedia, OnlyCapitalAviAndMovGoToTheVideoWindow)
         const char* path;
         bool video;
     } cases[] = {
-        {"/q/FILM.AVI", true}, {"/q/FILM.MOV", true},  {"/q/film.avi", false}, {"/q/FILM.Avi", false},
+        {"/q/FILM.AVI", true},  {"/q/FILM.MOV", true},  {"/q/film.avi", false}, {"/q/FILM.Avi", false},
         {"/q/FILM.MMM", false}, {"/q/FILM.FLI", false}, {"/q/SON.MID", false},  {"/q/AVI", true},
     };
     for (const auto& c : cases) {
@@ -206,13 +206,13 @@ TEST(QtMediaPlayerTest, LanceMediaPlaysARealWav)
 TEST(QtMediaPlayerTest, AviIsDrawnInTheVideoWindow)
 {
     const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
-    if (ffmpeg.isEmpty())
-        GTEST_SKIP() << "ffmpeg is needed to make the test video";
+    if (ffmpeg.isEmpty()) GTEST_SKIP() << "ffmpeg is needed to make the test video";
     QTemporaryDir dir;
     const QString avi = dir.filePath("FILM.AVI");
     QProcess mk;
-    mk.start(ffmpeg, {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=0.6", "-f",
-                      "lavfi", "-i", "sine=duration=0.6", "-c:v", "mjpeg", "-c:a", "pcm_s16le", "-shortest", avi});
+    mk.start(ffmpeg, {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                      "testsrc=size=160x120:rate=10:duration=0.6", "-f", "lavfi", "-i", "sine=duration=0.6",
+                      "-c:v", "mjpeg", "-c:a", "pcm_s16le", "-shortest", avi});
     ASSERT_TRUE(mk.waitForFinished(30000));
     ASSERT_EQ(mk.exitCode(), 0);
 
@@ -227,8 +227,7 @@ TEST(QtMediaPlayerTest, AviIsDrawnInTheVideoWindow)
     ASSERT_TRUE(p.Open());
     p.SetDisplay(&visio, visio.rect());
     QObject::connect(p.VideoSink(), &QVideoSink::videoFrameChanged, [&](const QVideoFrame& f) {
-        if (f.isValid())
-            ++frames, taille = f.size();
+        if (f.isValid()) ++frames, taille = f.size();
     });
     p.Close();
     Lance_Media(ctx, avi.toStdString());

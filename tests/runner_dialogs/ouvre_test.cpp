@@ -1,13 +1,13 @@
-#include "helpers.h"
+#include <gtest/gtest.h>
 
+#include <QTest>
+
+#include "helpers.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 #include "platform/glyph_button.h"
 #include "runner/r_ouvre.h"
 #include "tests/support/fake_dialogs.h"
-
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,8 +22,7 @@ protected:
         QDir(racine.path()).mkpath("PROG/DOSSIER.ZOV");
         for (const char* f : {"b.zov", "A.ZOV", "c.Zov", "notes.txt", ".cache.zov", "ZOV"})
             rdtest::EcritFichier(prog + "/" + f, "x");
-        for (const char* f : {"PAYS.ZOV", "FLEUVES.ZOV"})
-            rdtest::EcritFichier(prog + "/GEO/" + f, "x");
+        for (const char* f : {"PAYS.ZOV", "FLEUVES.ZOV"}) rdtest::EcritFichier(prog + "/GEO/" + f, "x");
         Initialise_Commun(commun, 768);
         commun.RepProgramme = (prog + "/").toStdString();
         dlg.show();
@@ -61,8 +60,7 @@ TEST_F(OuvreTest, OpensInTheProgramFolderWithItsSortedQuestionnairesAndTheFirstS
     EXPECT_EQ(dlg.DLB1->ItemPath(0), "/");
     EXPECT_EQ(dlg.DLB1->currentRow(), open);
     QStringList subs;
-    for (int i = open + 1; i < dlg.DLB1->count(); ++i)
-        subs << QFileInfo(dlg.DLB1->ItemPath(i)).fileName();
+    for (int i = open + 1; i < dlg.DLB1->count(); ++i) subs << QFileInfo(dlg.DLB1->ItemPath(i)).fileName();
     EXPECT_EQ(subs, (QStringList{"DOSSIER.ZOV", "GEO", "VIDE"}));
 }
 

@@ -1,11 +1,11 @@
-#include "helpers.h"
-
-#include "runner/uvisio.h"
+#include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "helpers.h"
+#include "runner/uvisio.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/media.h"
-
 #include <QApplication>
 #include <QCursor>
 #include <QPointer>
 #include <QWidget>
 #include <string>
 #include <vector>
+
+#include "platform/media.h"
 
 // Records every call of the media player instead of playing; Open() answers `openResult`.
 // Each call also notes what the program showed at that moment (tool window, hourglass).
@@ -40,8 +40,7 @@ public:
     std::vector<std::string> names() const
     {
         std::vector<std::string> n;
-        for (const auto& c : calls)
-            n.push_back(c.what);
+        for (const auto& c : calls) n.push_back(c.what);
         return n;
     }
 
@@ -53,9 +52,10 @@ public:
 private:
     void note(const char* what)
     {
-        calls.push_back({what, path_, display_, rect_,
-                         QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor,
-                         outils && outils->isVisible()});
+        calls.push_back(
+            {what, path_, display_, rect_,
+             QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor,
+             outils && outils->isVisible()});
     }
     std::string path_;
     QWidget* display_ = nullptr;
