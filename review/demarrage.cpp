@@ -1,6 +1,7 @@
 #include "review/demarrage.h"
 
 #include <QApplication>
+#include <QStyle>
 
 #include "platform/dialogs.h"
 #include "platform/instance.h"
@@ -18,6 +19,7 @@ int Demarrage_Revue(int argc, char** argv)
     E_commun commun;
     Initialise_Revue(commun);
     QApplication::setApplicationName(QStringLiteral("KORDALE pour Windows"));
+    QApplication::setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogInfoView));
 
     QtDialogs dialogs;
     QtPrinter printer;

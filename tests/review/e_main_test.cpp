@@ -48,6 +48,29 @@ TEST_F(Modes, TheTwoModeButtonsSwitchTheToolbar)
     EXPECT_FALSE(f.Panel1->isHidden());
 }
 
+// The About box comes up over the main form each time the form is shown.
+TEST_F(Forms, AboutBoxAtEveryShow)
+{
+    QDialog about;
+    main->Relie(liste.get(), result.get(), &about);
+    ModalScript script;
+    bool over = false;
+    script.then([&](QWidget* w) {
+        over = w == &about && main->isVisible();
+        about.accept();
+    });
+    script.then([&](QWidget*) { about.accept(); });
+    main->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script.seen.size() == 1 && !about.isVisible(); }, 3000));
+    main->hide();
+    main->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script.done() && !about.isVisible(); }, 3000));
+    main->hide();
+    EXPECT_TRUE(over);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(script.leftOpen, 0);
+}
+
 TEST_F(Forms, OpenDialogIsPreparedAgainAtEveryView)
 {
     const std::string path = zov("TEST.ZOV", {Q("Q", 2, {1})});
@@ -198,7 +221,7 @@ TEST_F(Forms, OpenDialogFilterMatchesZovInAnyCase)
         fd->setDirectory(QString::fromStdString(d.path("")));
         auto* view = fd->findChild<QAbstractItemView*>("listView");
         ASSERT_NE(view, nullptr);
-        QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= 3; }, 3000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= 3; }, 3000));
         for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
             listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
         Forms::Cancel()(w);

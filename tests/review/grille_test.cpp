@@ -49,7 +49,9 @@ TEST_F(Grille, ShowsChosenAndCorrectProposalsInEightRowsPerQuestion)
         SCOPED_TRACE(k);
         EXPECT_EQ(cell(1, k), rows[k - 1].first);
         EXPECT_EQ(cell(2, k), rows[k - 1].second);
-        if (k > 1) EXPECT_EQ(cell(0, k), "");
+        if (k > 1) {
+            EXPECT_EQ(cell(0, k), "");
+        }
     }
     EXPECT_EQ(cell(0, 9), "");
     EXPECT_EQ(commun.C.NbBonnes, 1);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -14,7 +16,7 @@ namespace reviewtest {
 // Answers the modal windows a handler opens, one action per window in order of appearance. An action
 // is run once per window, as soon as that window is the active modal widget; the action must close
 // it. A window left open for five seconds is closed and recorded, so that no test blocks.
-class ModalScript {
+class ModalScript : public QObject {
 public:
     using Action = std::function<void(QWidget*)>;
 
@@ -51,6 +53,8 @@ private:
                 Action a = std::move(actions_.front());
                 actions_.pop_front();
                 seen.push_back(w->metaObject()->className());
+                // A dialog that is shown again later counts as a new window.
+                w->installEventFilter(this);
                 a(w);
             }
             return;
@@ -61,6 +65,15 @@ private:
             w->close();
             if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
         }
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && o == current_) {
+            o->removeEventFilter(this);
+            current_ = nullptr;
+        }
+        return false;
     }
 
     QTimer poll_;
