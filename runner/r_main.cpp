@@ -27,7 +27,10 @@ const char* const kHintQst = "\"Cliquez\" pour relancer le média";
 const char* const kHintProp = "\"Cliquez\" pour valider la réponse";
 const char* const kStartPicture = "VOLTANE.BMP";
 
-bool Existe(const std::string& chemin) { return !chemin.empty() && QFileInfo(QString::fromStdString(chemin)).isFile(); }
+bool Existe(const std::string& chemin)
+{
+    return !chemin.empty() && QFileInfo(QString::fromStdString(chemin)).isFile();
+}
 
 // The folder part of a path without its last separator; the root keeps its separator.
 std::string DossierSans(const std::string& chemin)
@@ -41,7 +44,8 @@ std::string DossierSans(const std::string& chemin)
 }  // namespace
 
 LigneCommande::LigneCommande(QStringList arguments, QString dossierProgramme)
-    : programme_(dossierProgramme.isEmpty() ? QCoreApplication::applicationDirPath() : std::move(dossierProgramme))
+    : programme_(dossierProgramme.isEmpty() ? QCoreApplication::applicationDirPath()
+                                            : std::move(dossierProgramme))
 {
     if (!programme_.endsWith('/'))
         programme_ += '/';
@@ -161,7 +165,8 @@ void TF_MAIN::FormShow()
 
     if (ligne_.Evaluation()) {
         // A relative path is taken against the folder the program was started in, once.
-        const std::string a = QDir::cleanPath(QDir::current().absoluteFilePath(ligne_.Premier())).toStdString();
+        const QString absolu = QDir::current().absoluteFilePath(ligne_.Premier());
+        const std::string a = QDir::cleanPath(absolu).toStdString();
         commun_.RepQuestionnaire = DossierSans(a);
         std::string nom = dosnames::AppendZovExtension(a);
         if (!Existe(nom))

@@ -117,6 +117,7 @@ private:
     void memoriseTextes();
     void setCouleur(colors::TColor c);
     std::string cheminDansQuestionnaire(const std::string& nom) const;
+    std::string cheminMedia() const;
     QString texteProposition(int k) const;
 
     U_Commun& commun_;

@@ -50,14 +50,14 @@ void Fleche(QPainter& p, const QColor& trait, const QColor& fond, bool gauche)
 
 QPixmap Precedent()
 {
-    return Bande([](QPainter& p, const QColor& t, const QColor& f) { Fleche(p, t, f, true); }, QColor(128, 0, 0),
-                 Qt::red);
+    const auto dessin = [](QPainter& p, const QColor& t, const QColor& f) { Fleche(p, t, f, true); };
+    return Bande(dessin, QColor(128, 0, 0), Qt::red);
 }
 
 QPixmap Suivant()
 {
-    return Bande([](QPainter& p, const QColor& t, const QColor& f) { Fleche(p, t, f, false); }, QColor(128, 0, 0),
-                 Qt::red);
+    const auto dessin = [](QPainter& p, const QColor& t, const QColor& f) { Fleche(p, t, f, false); };
+    return Bande(dessin, QColor(128, 0, 0), Qt::red);
 }
 
 QPixmap Aide()

@@ -104,6 +104,13 @@ std::string TF_MAIN::cheminDansQuestionnaire(const std::string& nom) const
     return dosnames::Join(commun_.RepQuestionnaire, nu);
 }
 
+// The media keeps the letter case of its record: the player finds the file and the video rule reads it.
+std::string TF_MAIN::cheminMedia() const
+{
+    const std::string_view media = (*commun_.Q.Questions)[commun_.Q.NumQuestion].Media.view();
+    return dosnames::Join(commun_.RepQuestionnaire, dosnames::FilePart(ansi::ToUtf8(media)));
+}
+
 QString TF_MAIN::texteProposition(int k) const
 {
     std::string t((*commun_.Q.Questions)[commun_.Q.NumQuestion].Props[k - 1].Texte.view());
@@ -167,7 +174,7 @@ void TF_MAIN::Termine_Affichage()
     repaint();
     const TQuestion& r = (*commun_.Q.Questions)[commun_.Q.NumQuestion];
     if (!r.Media.empty() && liens_.Lance_Media)
-        liens_.Lance_Media(dosnames::Join(commun_.RepQuestionnaire, dosnames::FilePart(ansi::ToUtf8(r.Media.view()))));
+        liens_.Lance_Media(cheminMedia());
 }
 
 void TF_MAIN::Affiche_Image(const std::string& chemin)
@@ -232,7 +239,6 @@ void TF_MAIN::L_PropClick(int k)
 void TF_MAIN::L_QstClick()
 {
     const TQuestion& r = (*commun_.Q.Questions)[commun_.Q.NumQuestion];
-    const std::string nom = dosnames::FilePart(ansi::ToUtf8(r.Media.view()));
-    if (!nom.empty() && liens_.Lance_Media)
-        liens_.Lance_Media(dosnames::Join(commun_.RepQuestionnaire, nom));
+    if (!dosnames::FilePart(r.Media.view()).empty() && liens_.Lance_Media)
+        liens_.Lance_Media(cheminMedia());
 }

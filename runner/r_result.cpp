@@ -78,7 +78,8 @@ void TR_FRESULT::FormShow()
     L_BR->setCaption(QString::number(c.NbBonnes));
     L_MR->setCaption(QString::number(c.NbMauvaises));
     L_O->setCaption(QString::number(c.NbOubliees));
-    const double note = Calcule_Note(c.NbBonnes, c.NbMauvaises, c.NbOubliees, commun_.Q.NbQuestions, commun_.NbAides);
+    const double note =
+        Calcule_Note(c.NbBonnes, c.NbMauvaises, c.NbOubliees, commun_.Q.NbQuestions, commun_.NbAides);
     L_note->setCaption(QString::fromStdString(Texte_Note(note)));
 }
 
