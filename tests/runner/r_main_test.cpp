@@ -170,6 +170,8 @@ TEST(Debut, MissingQuestionnaireOpensTheDialogAndCancelEnds)
     EXPECT_EQ(b.journal, (std::vector<std::string>{"F_Ouvre", "Fin"}));
     EXPECT_FALSE(b.outils->isVisible());
     EXPECT_FALSE(b.page->QuizEnCours());
+    EXPECT_TRUE(b.dialogs.boxes.empty()) << "no message";
+    EXPECT_TRUE(QDir(b.tmp.path()).entryList({"*.REP"}).isEmpty()) << "no answer file";
 }
 
 TEST(Debut, AFailedLoadOffersTheDialogAgain)
