@@ -42,6 +42,24 @@ std::string WavBytes(int ms)
     return s;
 }
 
+std::string MidiBytes(int ticks)
+{
+    auto be32 = [](std::string& s, std::uint32_t v) {
+        for (int i = 3; i >= 0; --i) s += char((v >> (8 * i)) & 0xFF);
+    };
+    std::string track{'\x00', '\xC0', '\x00', '\x00', '\x90', '\x3C', '\x64'};  // piano, note on
+    // The delay before the note off, as a variable-length number.
+    std::string delay(1, char(ticks & 0x7F));
+    for (int v = ticks >> 7; v > 0; v >>= 7) delay.insert(delay.begin(), char(0x80 | (v & 0x7F)));
+    track += delay + std::string{'\x80', '\x3C', '\x00', '\x00', '\xFF', '\x2F', '\x00'};
+    std::string s = "MThd";
+    be32(s, 6);
+    s += std::string{'\x00', '\x00', '\x00', '\x01', '\x01', '\xE0'};  // format 0, one track, 480 ticks
+    s += "MTrk";
+    be32(s, std::uint32_t(track.size()));
+    return s + track;
+}
+
 std::string WmfBytes()
 {
     std::string p;  // placeable header, its checksum the XOR of its first ten words

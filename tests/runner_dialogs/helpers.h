@@ -92,6 +92,8 @@ private:
 // A WAV file of `ms` milliseconds of a 440 Hz tone, 8 kHz mono 16-bit, written byte by byte.
 std::string WavBytes(int ms);
 void EcritFichier(const QString& path, const std::string& bytes);
+// A standard MIDI file of one track: middle C held for `ticks` at 480 ticks a beat, 120 beats a minute.
+std::string MidiBytes(int ticks = 480);
 // A placeable metafile of 100 x 50 units at 1440 units per inch: a red rectangle over all of it.
 std::string WmfBytes();
 

@@ -203,6 +203,35 @@ TEST(QtMediaPlayerTest, LanceMediaPlaysARealWav)
     EXPECT_TRUE(outils.isVisible());
 }
 
+// Every kind the page gives a media cursor to that the installed framework decodes.
+TEST(QtMediaPlayerTest, MidiAndMovPlayToTheirEnd)
+{
+    QTemporaryDir dir;
+    std::vector<QString> fichiers;
+    rdtest::EcritFichier(dir.filePath("AIR.MID"), rdtest::MidiBytes(480));
+    fichiers.push_back(dir.filePath("AIR.MID"));
+    const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+    if (!ffmpeg.isEmpty()) {
+        QProcess mk;
+        mk.start(ffmpeg,
+                 {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=80x60:rate=10:duration=0.5",
+                  "-c:v", "mpeg4", dir.filePath("FILM.MOV")});
+        ASSERT_TRUE(mk.waitForFinished(30000));
+        fichiers.push_back(dir.filePath("FILM.MOV"));
+    }
+    for (const QString& f : fichiers) {
+        QtMediaPlayer p;
+        p.SetFileName(f.toStdString());
+        ASSERT_TRUE(p.Open()) << f.toStdString();
+        p.SetWait(true);
+        QElapsedTimer t;
+        t.start();
+        p.Play();
+        EXPECT_GE(t.elapsed(), 400) << f.toStdString();
+        p.Close();
+    }
+}
+
 TEST(QtMediaPlayerTest, AviIsDrawnInTheVideoWindow)
 {
     const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
