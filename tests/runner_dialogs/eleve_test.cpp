@@ -136,6 +136,20 @@ TEST_F(EleveTest, EscapeGivesBackTheTextOfTheFocusAndNeverCloses)
     EXPECT_TRUE(dlg.isVisible());
 }
 
+TEST_F(EleveTest, AltOWithTheFocusInTheFieldChecksAndCloses)
+{
+    Tape("ROBERT");
+    QTest::keyClick(dlg.ME_ELEVE, Qt::Key_O, Qt::AltModifier);
+    // A mnemonic presses its button a moment later.
+    QElapsedTimer t;
+    t.start();
+    while (dlg.isVisible() && t.elapsed() < 2000)
+        QTest::qWait(20);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(Boites().empty());
+    EXPECT_EQ(commun.NomEleve, "ROBERT" + Espaces(9));
+}
+
 TEST_F(EleveTest, EveryCloseRequestIsRefusedUntilAGoodName)
 {
     dlg.close();
