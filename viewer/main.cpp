@@ -4,6 +4,7 @@
 #include <string>
 
 #include "viewer/v_classwin.h"
+#include "viewer/v_cmdline.h"
 #include "viewer/v_viewermain.h"
 #include "viewer/v_wndproc.h"
 
@@ -42,6 +43,9 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return viewer::ViewerMain(true, cmdLine, windows, memory, previousRunning);
     }
+    // A start that is told to close needs no display at all.
+    if (viewer::BeginsWithClose(cmdLine) || viewer::ParseCommandLine(cmdLine).endNow)
+        return 0;
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     return viewer::ViewerMain(false, cmdLine, windows, memory, previousRunning);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "viewer/v_cmdline.h"
+#include "viewer/v_icon.h"
 #include "viewer/v_qtdc.h"
 #include "viewer/v_window.h"
 #include "viewer/v_wndproc.h"
@@ -55,6 +56,7 @@ int ViewerMain(bool previousInstance, std::string_view cmdLine, IClassWindows& w
     QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     FramePoint origin = FrameOrigin(screen.width(), screen.height());
     ClassWindow window(kViewerClass, c.style, TitleText(c.title));
+    window.setWindowIcon(ViewerIcon());
     Viewer viewer(window, windows, memory, c.TextFileName, c.FormatCodes);
     window.SetWindowProc([&viewer](UINT m, WPARAM w, LPARAM l) { return viewer.ViewerWndProc(m, w, l); });
     if (!window.Create(origin.x + c.Left, origin.y + c.Top, c.Width, c.Height))
