@@ -1,9 +1,9 @@
 // Wrapping and painting the largest text the viewer loads (32,500 bytes), with the real Qt metrics.
+#include <benchmark/benchmark.h>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
-
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,8 +22,7 @@ std::string LargestText(bool codes)
     const char* words[] = {"question", "r\xE9ponse", "the", "viewer", "shows", "a", "text", "word-wrapped"};
     std::string text;
     for (int i = 0; text.size() < kMaxText - 20; ++i) {
-        if (codes && i % 7 == 0)
-            text += (i % 14 == 0) ? "\\b" : "\\c03";
+        if (codes && i % 7 == 0) text += (i % 14 == 0) ? "\\b" : "\\c03";
         text += words[i % 8];
         text += (i % 23 == 22) ? "\r\n" : " ";
     }
@@ -88,8 +87,7 @@ BENCHMARK(BM_PaintLines)->Args({0, 0})->Args({1, 0})->Args({1, 1})->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -14,8 +14,7 @@ static std::string CommandLine(int argc, char** argv)
 {
     std::string line;
     for (int i = 1; i < argc; ++i) {
-        if (i > 1)
-            line += ' ';
+        if (i > 1) line += ' ';
         line += argv[i];
     }
     return line;
@@ -32,8 +31,7 @@ int main(int argc, char** argv)
         previous = !lock->tryLock(0);
     }
     auto previousRunning = [&lock] {
-        if (!lock->tryLock(0))
-            return true;
+        if (!lock->tryLock(0)) return true;
         lock->unlock();
         return false;
     };
@@ -44,8 +42,7 @@ int main(int argc, char** argv)
         return viewer::ViewerMain(true, cmdLine, windows, memory, previousRunning);
     }
     // A start that is told to close needs no display at all.
-    if (viewer::BeginsWithClose(cmdLine) || viewer::ParseCommandLine(cmdLine).endNow)
-        return 0;
+    if (viewer::BeginsWithClose(cmdLine) || viewer::ParseCommandLine(cmdLine).endNow) return 0;
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     return viewer::ViewerMain(false, cmdLine, windows, memory, previousRunning);

@@ -1,13 +1,14 @@
 #include "viewer/v_classwin.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QEventLoop>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QTimer>
 #include <QtEndian>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace viewer {
 namespace {
@@ -52,15 +53,13 @@ QByteArray EncodeMessage(const WireMessage& m)
 std::optional<WireMessage> DecodeMessage(QByteArray& buffer, bool& bad)
 {
     bad = false;
-    if (std::size_t(buffer.size()) < kWireHeader)
-        return std::nullopt;
+    if (std::size_t(buffer.size()) < kWireHeader) return std::nullopt;
     std::uint32_t length = Get32(buffer, 12);
     if (length > kMaxWireText) {
         bad = true;
         return std::nullopt;
     }
-    if (std::size_t(buffer.size()) < kWireHeader + length)
-        return std::nullopt;
+    if (std::size_t(buffer.size()) < kWireHeader + length) return std::nullopt;
     WireMessage m;
     m.message = Get32(buffer, 0);
     m.wParam = Get32(buffer, 4);
@@ -73,8 +72,7 @@ std::optional<WireMessage> DecodeMessage(QByteArray& buffer, bool& bad)
 QString PrivateRuntimeFolder()
 {
     QByteArray xdg = qgetenv("XDG_RUNTIME_DIR");
-    if (IsPrivateFolder(xdg))
-        return QString::fromLocal8Bit(xdg);
+    if (IsPrivateFolder(xdg)) return QString::fromLocal8Bit(xdg);
     QByteArray own = QDir::tempPath().toLocal8Bit() + "/pavoscr-" + QByteArray::number(uint(::geteuid()));
     ::mkdir(own.constData(), 0700);
     return IsPrivateFolder(own) ? QString::fromLocal8Bit(own) : QString();
@@ -83,8 +81,7 @@ QString PrivateRuntimeFolder()
 QString ClassServerName(std::string_view className)
 {
     QString folder = PrivateRuntimeFolder();
-    if (folder.isEmpty())
-        return {};
+    if (folder.isEmpty()) return {};
     return folder + "/" + QString::fromLatin1(className.data(), qsizetype(className.size()));
 }
 
@@ -98,17 +95,13 @@ ClassWindowServer::ClassWindowServer(Handler handler, QObject* parent)
 bool ClassWindowServer::Listen(std::string_view className)
 {
     QString name = ClassServerName(className);
-    if (name.isEmpty())
-        return false;
+    if (name.isEmpty()) return false;
     // Only the holder of the instance lock listens, so a socket left here belongs to a dead process.
     QLocalServer::removeServer(name);
     return server_.listen(name);
 }
 
-void ClassWindowServer::Close()
-{
-    server_.close();
-}
+void ClassWindowServer::Close() { server_.close(); }
 
 void ClassWindowServer::OnConnection()
 {
@@ -123,8 +116,7 @@ void ClassWindowServer::OnConnection()
                 socket->write(&kWireReply, 1);
                 socket->flush();
             }
-            if (bad)
-                socket->abort();
+            if (bad) socket->abort();
         });
     }
 }
@@ -133,12 +125,10 @@ SendResult ClassWindows::SendToClass(std::string_view className, UINT message, W
                                      std::string_view text)
 {
     QString name = ClassServerName(className);
-    if (name.isEmpty())
-        return SendResult::NoWindow;
+    if (name.isEmpty()) return SendResult::NoWindow;
     QLocalSocket socket;
     socket.connectToServer(name);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
-        return SendResult::NoWindow;
+    if (!socket.waitForConnected(kConnectTimeoutMs)) return SendResult::NoWindow;
     socket.write(EncodeMessage({message, wParam, std::int32_t(lParam), std::string(text)}));
     socket.flush();
 

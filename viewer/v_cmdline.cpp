@@ -5,19 +5,14 @@
 namespace viewer {
 namespace {
 
-char Fold(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
+char Fold(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 // Compares the text at the start of s with a lower-case word over the word's own length.
 bool StartsWithWord(std::string_view s, std::string_view word)
 {
-    if (s.size() < word.size())
-        return false;
+    if (s.size() < word.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i)
-        if (Fold(s[i]) != word[i])
-            return false;
+        if (Fold(s[i]) != word[i]) return false;
     return true;
 }
 
@@ -29,8 +24,7 @@ public:
     char Peek() const { return text_[pos_]; }
     void Skip()
     {
-        if (!AtEnd())
-            ++pos_;
+        if (!AtEnd()) ++pos_;
     }
     std::string_view Rest() const { return text_.substr(pos_); }
 
@@ -50,8 +44,7 @@ public:
     {
         std::string out;
         while (!AtEnd() && Peek() != stop) {
-            if (out.size() < limit)
-                out.push_back(Peek());
+            if (out.size() < limit) out.push_back(Peek());
             ++pos_;
         }
         return out;
@@ -91,10 +84,7 @@ void ClampToFrame(ViewerCommandLine& c)
 
 }  // namespace
 
-bool BeginsWithClose(std::string_view cmdLine)
-{
-    return StartsWithWord(cmdLine, "close");
-}
+bool BeginsWithClose(std::string_view cmdLine) { return StartsWithWord(cmdLine, "close"); }
 
 ViewerCommandLine ParseCommandLine(std::string_view cmdLine)
 {
@@ -107,10 +97,8 @@ ViewerCommandLine ParseCommandLine(std::string_view cmdLine)
         *n = r.Number();
     }
     for (;;) {
-        while (!r.AtEnd() && r.Peek() == ' ')
-            r.Skip();
-        if (r.AtEnd())
-            break;
+        while (!r.AtEnd() && r.Peek() == ' ') r.Skip();
+        if (r.AtEnd()) break;
         if (!ReadOption(r, c)) {
             c.endNow = true;
             break;
@@ -126,10 +114,7 @@ std::string_view BaseName(std::string_view path)
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-bool IsCloseCommand(std::string_view text)
-{
-    return text.size() == 5 && StartsWithWord(text, "close");
-}
+bool IsCloseCommand(std::string_view text) { return text.size() == 5 && StartsWithWord(text, "close"); }
 
 FramePoint FrameOrigin(int screenWidth, int screenHeight)
 {

@@ -32,7 +32,8 @@ enum class StockObject { WhitePen, WhiteBrush };
 class DeviceContext {
 public:
     virtual ~DeviceContext() = default;
-    // Selects a font and returns the one it replaces; a null font leaves the selection alone and returns null.
+    // Selects a font and returns the one it replaces; a null font leaves the selection alone and returns
+    // null.
     virtual HFONT SelectFont(HFONT font) = 0;
     virtual HFONT CurrentFont() = 0;
     virtual TextMetrics GetTextMetrics() = 0;

@@ -15,8 +15,7 @@ void StyleFonts::CreateStyleFonts(const LogFont& systemFont)
 
 void StyleFonts::DeleteStyleFonts()
 {
-    for (auto& f : fonts_)
-        f.reset();
+    for (auto& f : fonts_) f.reset();
 }
 
 HFONT StyleFonts::Font(int style) const
@@ -29,10 +28,22 @@ COLORREF ColorTable(int number)
 {
     static constexpr COLORREF table[17] = {
         0,
-        RGB(255, 255, 255), RGB(192, 192, 192), RGB(255, 0, 0),   RGB(255, 255, 0),
-        RGB(0, 255, 0),     RGB(0, 255, 255),   RGB(0, 0, 255),   RGB(128, 128, 128),
-        RGB(128, 0, 0),     RGB(128, 128, 0),   RGB(0, 128, 0),   RGB(0, 128, 128),
-        RGB(0, 0, 128),     RGB(128, 0, 128),   RGB(255, 0, 255), RGB(0, 0, 0),
+        RGB(255, 255, 255),
+        RGB(192, 192, 192),
+        RGB(255, 0, 0),
+        RGB(255, 255, 0),
+        RGB(0, 255, 0),
+        RGB(0, 255, 255),
+        RGB(0, 0, 255),
+        RGB(128, 128, 128),
+        RGB(128, 0, 0),
+        RGB(128, 128, 0),
+        RGB(0, 128, 0),
+        RGB(0, 128, 128),
+        RGB(0, 0, 128),
+        RGB(128, 0, 128),
+        RGB(255, 0, 255),
+        RGB(0, 0, 0),
     };
     return (number >= 1 && number <= 16) ? table[number] : 0;
 }

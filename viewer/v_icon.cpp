@@ -18,8 +18,7 @@ QIcon ViewerIcon()
     p.setBrush(QColor(192, 192, 192));
     p.drawPolygon(QPolygon({QPoint(21, 1), QPoint(21, 7), QPoint(27, 7)}));
     p.setPen(QColor(0, 0, 128));
-    for (int y = 11; y <= 26; y += 3)
-        p.drawLine(8, y, y % 2 ? 24 : 19, y);
+    for (int y = 11; y <= 26; y += 3) p.drawLine(8, y, y % 2 ? 24 : 19, y);
     p.end();
     return QIcon(QPixmap::fromImage(image));
 }

@@ -33,8 +33,7 @@ int DrawLine(DeviceContext& dc, const TextFormat& fmt, int left, int top, std::s
     WalkRuns(
         line, fmt.FormatCodes,
         [&](std::string_view run) {
-            if (run.size() == 1 && run[0] == kEmptyLine)
-                return;
+            if (run.size() == 1 && run[0] == kEmptyLine) return;
             dc.TextOut(x, top, run);
             x += dc.GetTextExtent(run).cx;
         },
@@ -65,8 +64,7 @@ void PaintLines(DeviceContext& dc, const TextFormat& fmt, const std::vector<char
     };
     for (int k = 0; k < first; ++k) {
         std::string_view line = next();
-        if (fmt.FormatCodes)
-            ApplyCodes(line, style, colour, startColour);
+        if (fmt.FormatCodes) ApplyCodes(line, style, colour, startColour);
     }
     dc.SelectFont(fmt.fonts.Font(style));
     dc.SetTextColor(colour);
@@ -77,8 +75,7 @@ void PaintLines(DeviceContext& dc, const TextFormat& fmt, const std::vector<char
     for (int k = first; k < end; ++k) {
         std::string_view line = next();
         int height = dc.GetTextExtent(line).cy;
-        if (fmt.FormatCodes)
-            dc.Rectangle(rect.left, top, rect.right, top + height);
+        if (fmt.FormatCodes) dc.Rectangle(rect.left, top, rect.right, top + height);
         int lineStyle = style;
         style = DrawLine(dc, fmt, rect.left, top, line, style, startColour);
         if (!fmt.FormatCodes) {
@@ -88,8 +85,7 @@ void PaintLines(DeviceContext& dc, const TextFormat& fmt, const std::vector<char
         }
         top += height;
     }
-    if (top < rect.bottom)
-        dc.Rectangle(rect.left, top, rect.right + 1, rect.bottom + 1);
+    if (top < rect.bottom) dc.Rectangle(rect.left, top, rect.right + 1, rect.bottom + 1);
     dc.SelectFont(replaced);
     fmt.fonts.DeleteStyleFonts();
 }

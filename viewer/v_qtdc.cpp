@@ -9,10 +9,7 @@
 namespace viewer {
 namespace {
 
-QColor ToQColor(COLORREF c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
+QColor ToQColor(COLORREF c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
 }  // namespace
 
@@ -53,18 +50,14 @@ QtDeviceContext::QtDeviceContext(QPainter* painter)
 
 HFONT QtDeviceContext::SelectFont(HFONT font)
 {
-    if (font == nullptr)
-        return nullptr;
+    if (font == nullptr) return nullptr;
     HFONT previous = selected_;
     selected_ = font;
     current_ = -1;
     return previous;
 }
 
-HFONT QtDeviceContext::CurrentFont()
-{
-    return selected_;
-}
+HFONT QtDeviceContext::CurrentFont() { return selected_; }
 
 const QtDeviceContext::Face& QtDeviceContext::Current()
 {
@@ -96,8 +89,7 @@ SIZE QtDeviceContext::GetTextExtent(std::string_view text)
 
 void QtDeviceContext::TextOut(int x, int y, std::string_view text)
 {
-    if (painter_ == nullptr || text.empty())
-        return;
+    if (painter_ == nullptr || text.empty()) return;
     const Face& face = Current();
     QString s = FromAnsi(text);
     painter_->fillRect(x, y, face.metrics.horizontalAdvance(s), face.metrics.height(), Qt::white);
@@ -108,8 +100,7 @@ void QtDeviceContext::TextOut(int x, int y, std::string_view text)
 
 void QtDeviceContext::Rectangle(int left, int top, int right, int bottom)
 {
-    if (painter_ == nullptr || right <= left || bottom <= top)
-        return;
+    if (painter_ == nullptr || right <= left || bottom <= top) return;
     painter_->fillRect(left, top, right - left, bottom - top, brush_);
     if (pen_ != brush_) {
         painter_->setPen(pen_);
@@ -126,10 +117,7 @@ void QtDeviceContext::SelectStockObject(StockObject object)
         brush_ = Qt::white;
 }
 
-COLORREF QtDeviceContext::GetTextColor()
-{
-    return text_;
-}
+COLORREF QtDeviceContext::GetTextColor() { return text_; }
 
 COLORREF QtDeviceContext::SetTextColor(COLORREF colour)
 {

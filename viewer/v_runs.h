@@ -29,11 +29,9 @@ void WalkRuns(std::string_view line, bool formatCodes, OnRun onRun, OnCode onCod
     std::size_t pos = 0;
     while (pos < line.size()) {
         std::size_t stop = formatCodes ? line.find('\\', pos) : std::string_view::npos;
-        if (stop == std::string_view::npos)
-            stop = line.size();
+        if (stop == std::string_view::npos) stop = line.size();
         onRun(line.substr(pos, stop - pos));
-        if (stop >= line.size())
-            return;
+        if (stop >= line.size()) return;
         char letter = stop + 1 < line.size() ? line[stop + 1] : '\0';
         onCode(letter, stop);
         pos = stop + (letter == 'c' ? 4 : 2);

@@ -34,8 +34,7 @@ void HandOver(std::string_view cmdLine, IClassWindows& windows, const std::funct
     for (int i = 0; i < kHandOverTries; ++i) {
         if (windows.SendToClass(kViewerClass, WM_VIEWERCMD, VIEWERCMD_TAG, 0, copy) != SendResult::NoWindow)
             return;
-        if (!previousRunning())
-            return;
+        if (!previousRunning()) return;
         QThread::msleep(kHandOverPauseMs);
     }
 }
@@ -47,11 +46,9 @@ int ViewerMain(bool previousInstance, std::string_view cmdLine, IClassWindows& w
         HandOver(cmdLine, windows, previousRunning);
         return 0;
     }
-    if (BeginsWithClose(cmdLine))
-        return 0;
+    if (BeginsWithClose(cmdLine)) return 0;
     ViewerCommandLine c = ParseCommandLine(cmdLine);
-    if (c.endNow)
-        return 0;
+    if (c.endNow) return 0;
 
     QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     FramePoint origin = FrameOrigin(screen.width(), screen.height());
@@ -59,8 +56,7 @@ int ViewerMain(bool previousInstance, std::string_view cmdLine, IClassWindows& w
     window.setWindowIcon(ViewerIcon());
     Viewer viewer(window, windows, memory, c.TextFileName, c.FormatCodes);
     window.SetWindowProc([&viewer](UINT m, WPARAM w, LPARAM l) { return viewer.ViewerWndProc(m, w, l); });
-    if (!window.Create(origin.x + c.Left, origin.y + c.Top, c.Width, c.Height))
-        return 0;
+    if (!window.Create(origin.x + c.Left, origin.y + c.Top, c.Width, c.Height)) return 0;
     window.show();
     window.raise();
     window.activateWindow();

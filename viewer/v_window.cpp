@@ -18,11 +18,9 @@ namespace viewer {
 Qt::WindowFlags WindowFlagsFor(std::uint32_t style)
 {
     Qt::WindowFlags f = Qt::Window | Qt::WindowStaysOnTopHint;
-    if (!(style & WS_CAPTION))
-        return f | Qt::FramelessWindowHint;
+    if (!(style & WS_CAPTION)) return f | Qt::FramelessWindowHint;
     f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (style & WS_SYSMENU)
-        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_SYSMENU) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     return f;
 }
 
@@ -56,8 +54,7 @@ bool ClassWindow::Create(int x, int y, int width, int height)
     resize(width, height);
     LayOutScrollBar();
     SendMessage(WM_CREATE, 0, 0);
-    if (destroyed_)
-        return false;
+    if (destroyed_) return false;
     SendSize();
     place_ = QPoint(x, y);
     placed_ = true;
@@ -67,20 +64,15 @@ bool ClassWindow::Create(int x, int y, int width, int height)
 
 LRESULT ClassWindow::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!proc_)
-        return DefWindowProc(message, wParam, lParam);
+    if (!proc_) return DefWindowProc(message, wParam, lParam);
     return proc_(message, wParam, lParam);
 }
 
-std::unique_ptr<DeviceContext> ClassWindow::GetDC()
-{
-    return std::make_unique<QtDeviceContext>(nullptr);
-}
+std::unique_ptr<DeviceContext> ClassWindow::GetDC() { return std::make_unique<QtDeviceContext>(nullptr); }
 
 DeviceContext& ClassWindow::BeginPaint()
 {
-    if (!paintDc_)
-        paintDc_ = std::make_unique<QtDeviceContext>(nullptr);
+    if (!paintDc_) paintDc_ = std::make_unique<QtDeviceContext>(nullptr);
     return *paintDc_;
 }
 
@@ -92,10 +84,7 @@ RECT ClassWindow::GetClientRect()
     return {0, 0, std::max(0, width() - bar), height()};
 }
 
-LogFont ClassWindow::SystemFont()
-{
-    return PlatformSystemFont();
-}
+LogFont ClassWindow::SystemFont() { return PlatformSystemFont(); }
 
 void ClassWindow::SetScrollRange(int min, int max, bool)
 {
@@ -115,20 +104,13 @@ int ClassWindow::SetScrollPos(int pos, bool)
     return previous;
 }
 
-int ClassWindow::GetScrollPos()
-{
-    return scrollBar_->value();
-}
+int ClassWindow::GetScrollPos() { return scrollBar_->value(); }
 
-void ClassWindow::InvalidateRect(bool)
-{
-    update();
-}
+void ClassWindow::InvalidateRect(bool) { update(); }
 
 void ClassWindow::DestroyWindow()
 {
-    if (destroyed_)
-        return;
+    if (destroyed_) return;
     destroyed_ = true;
     server_.Close();
     hide();
@@ -138,8 +120,7 @@ void ClassWindow::DestroyWindow()
 void ClassWindow::MessageBox(const std::string& text)
 {
     // The box shows its own arrow, as a box did on the original platform.
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     QMessageBox box(QMessageBox::Critical, QStringLiteral("PavoView"), QString::fromStdString(text),
                     QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -152,8 +133,7 @@ void ClassWindow::SetCursor(CursorShape shape)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         return;
     }
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 void ClassWindow::PostQuitMessage(int exitCode)
@@ -164,16 +144,14 @@ void ClassWindow::PostQuitMessage(int exitCode)
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (loop_)
-                loop_->exit(quitCode_);
+            if (loop_) loop_->exit(quitCode_);
         },
         Qt::QueuedConnection);
 }
 
 int ClassWindow::RunMessageLoop()
 {
-    if (quitPosted_)
-        return quitCode_;
+    if (quitPosted_) return quitCode_;
     QEventLoop loop;
     loop_ = &loop;
     int code = loop.exec();
@@ -203,46 +181,35 @@ void ClassWindow::paintEvent(QPaintEvent*)
 void ClassWindow::resizeEvent(QResizeEvent*)
 {
     LayOutScrollBar();
-    if (placed_)
-        SendSize();
+    if (placed_) SendSize();
 }
 
 void ClassWindow::moveEvent(QMoveEvent*)
 {
-    if (!placed_ || destroyed_ || pos() == place_)
-        return;
+    if (!placed_ || destroyed_ || pos() == place_) return;
     WINDOWPOS proposed{pos().x(), pos().y(), width(), height(), 0};
     SendMessage(WM_WINDOWPOSCHANGING, 0, LPARAM(&proposed));
     if (proposed.flags & SWP_NOMOVE)
         QTimer::singleShot(0, this, [this] {
-            if (!destroyed_ && pos() != place_)
-                move(place_);
+            if (!destroyed_ && pos() != place_) move(place_);
         });
 }
 
-void ClassWindow::keyPressEvent(QKeyEvent* event)
-{
-    ForwardKey(event);
-}
+void ClassWindow::keyPressEvent(QKeyEvent* event) { ForwardKey(event); }
 
-void ClassWindow::keyReleaseEvent(QKeyEvent* event)
-{
-    ForwardKey(event);
-}
+void ClassWindow::keyReleaseEvent(QKeyEvent* event) { ForwardKey(event); }
 
 void ClassWindow::ForwardKey(QKeyEvent* event)
 {
     KeyMessage m;
-    if (KeyMessageFor(*event, m))
-        SendMessage(m.message, m.wParam, m.lParam);
+    if (KeyMessageFor(*event, m)) SendMessage(m.message, m.wParam, m.lParam);
     event->accept();
 }
 
 void ClassWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (!destroyed_)
-        SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (!destroyed_) SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 bool ClassWindow::focusNextPrevChild(bool)
@@ -253,8 +220,7 @@ bool ClassWindow::focusNextPrevChild(bool)
 bool ClassWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The scroll bar moves by its own requests only, as it did on the original platform.
-    if (watched == scrollBar_ && event->type() == QEvent::Wheel)
-        return true;
+    if (watched == scrollBar_ && event->type() == QEvent::Wheel) return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -265,29 +231,29 @@ void ClassWindow::OnScrollAction(int action)
     scrollBar_->setSliderPosition(scrollBar_->value());
     WPARAM request;
     switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        request = SB_LINEUP;
-        break;
-    case QAbstractSlider::SliderSingleStepAdd:
-        request = SB_LINEDOWN;
-        break;
-    case QAbstractSlider::SliderPageStepSub:
-        request = SB_PAGEUP;
-        break;
-    case QAbstractSlider::SliderPageStepAdd:
-        request = SB_PAGEDOWN;
-        break;
-    case QAbstractSlider::SliderToMinimum:
-        request = SB_TOP;
-        break;
-    case QAbstractSlider::SliderToMaximum:
-        request = SB_BOTTOM;
-        break;
-    case QAbstractSlider::SliderMove:
-        request = SB_THUMBTRACK;
-        break;
-    default:
-        return;
+        case QAbstractSlider::SliderSingleStepSub:
+            request = SB_LINEUP;
+            break;
+        case QAbstractSlider::SliderSingleStepAdd:
+            request = SB_LINEDOWN;
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            request = SB_PAGEUP;
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            request = SB_PAGEDOWN;
+            break;
+        case QAbstractSlider::SliderToMinimum:
+            request = SB_TOP;
+            break;
+        case QAbstractSlider::SliderToMaximum:
+            request = SB_BOTTOM;
+            break;
+        case QAbstractSlider::SliderMove:
+            request = SB_THUMBTRACK;
+            break;
+        default:
+            return;
     }
     SendMessage(WM_VSCROLL, request, requested);
 }
@@ -295,8 +261,7 @@ void ClassWindow::OnScrollAction(int action)
 void ClassWindow::OnViewerCommand(const WireMessage& m)
 {
     // Only the hand-over comes in from outside; nothing else may drive the window.
-    if (m.message != WM_VIEWERCMD || destroyed_)
-        return;
+    if (m.message != WM_VIEWERCMD || destroyed_) return;
     char text[kMaxWireText + 1] = {};
     m.text.copy(text, kMaxWireText);
     SendMessage(WM_VIEWERCMD, m.wParam, LPARAM(text));
@@ -311,8 +276,7 @@ void ClassWindow::LayOutScrollBar()
 void ClassWindow::SendSize()
 {
     RECT rc = GetClientRect();
-    if (rc.right == lastClientWidth_ && rc.bottom == lastClientHeight_)
-        return;
+    if (rc.right == lastClientWidth_ && rc.bottom == lastClientHeight_) return;
     lastClientWidth_ = rc.right;
     lastClientHeight_ = rc.bottom;
     SendMessage(WM_SIZE, 0, MAKELPARAM(rc.right, rc.bottom));

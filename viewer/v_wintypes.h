@@ -80,9 +80,6 @@ constexpr LPARAM MAKELPARAM(int low, int high)
 {
     return LPARAM((std::uint32_t(low) & 0xFFFF) | ((std::uint32_t(high) & 0xFFFF) << 16));
 }
-constexpr int HIWORD(LPARAM v)
-{
-    return int((std::uint32_t(v) >> 16) & 0xFFFF);
-}
+constexpr int HIWORD(LPARAM v) { return int((std::uint32_t(v) >> 16) & 0xFFFF); }
 
 }  // namespace viewer

@@ -19,8 +19,7 @@ namespace {
 int OpenRegular(const std::string& name)
 {
     int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
+    if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -34,8 +33,7 @@ std::size_t ReadAll(int fd, char* into, std::size_t most)
     std::size_t got = 0;
     while (got < most) {
         ssize_t n = ::read(fd, into + got, most - got);
-        if (n <= 0)
-            break;
+        if (n <= 0) break;
         got += std::size_t(n);
     }
     return got;
@@ -53,10 +51,7 @@ bool HeapMemory::Allocate(std::vector<char>& block, std::size_t size)
     }
 }
 
-void HeapMemory::Release(std::vector<char>& block)
-{
-    std::vector<char>().swap(block);
-}
+void HeapMemory::Release(std::vector<char>& block) { std::vector<char>().swap(block); }
 
 Viewer::Viewer(IViewerWindow& window, IClassWindows& windows, IMemory& memory, std::string TextFileName,
                bool FormatCodes)
@@ -71,41 +66,40 @@ Viewer::Viewer(IViewerWindow& window, IClassWindows& windows, IMemory& memory, s
 LRESULT Viewer::ViewerWndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        return OnCreate();
-    case WM_SIZE:
-        ClientHeight_ = HIWORD(lParam);
-        return 0;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
-    case WM_WINDOWPOSCHANGING:
-        reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOMOVE;
-        return 0;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-        windows_.SendToClass(kHostClass, message, wParam, lParam, {});
-        return 0;
-    case WM_SYSCOMMAND: {
-        WPARAM command = wParam & 0xFFF0;
-        if (command == SC_TASKLIST || command == SC_NEXTWINDOW || command == SC_PREVWINDOW)
+        case WM_CREATE:
+            return OnCreate();
+        case WM_SIZE:
+            ClientHeight_ = HIWORD(lParam);
             return 0;
-        return window_.DefWindowProc(message, wParam, lParam);
-    }
-    case WM_VSCROLL:
-        OnVScroll(wParam, lParam);
-        return 0;
-    case WM_VIEWERCMD:
-        if (wParam == VIEWERCMD_TAG && lParam != 0 &&
-            IsCloseCommand(reinterpret_cast<const char*>(lParam)))
-            window_.DestroyWindow();
-        return 0;
-    case WM_DESTROY:
-        ReleaseBuffers();
-        window_.PostQuitMessage(0);
-        return 0;
-    default:
-        return window_.DefWindowProc(message, wParam, lParam);
+        case WM_PAINT:
+            OnPaint();
+            return 0;
+        case WM_WINDOWPOSCHANGING:
+            reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOMOVE;
+            return 0;
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+            windows_.SendToClass(kHostClass, message, wParam, lParam, {});
+            return 0;
+        case WM_SYSCOMMAND: {
+            WPARAM command = wParam & 0xFFF0;
+            if (command == SC_TASKLIST || command == SC_NEXTWINDOW || command == SC_PREVWINDOW) return 0;
+            return window_.DefWindowProc(message, wParam, lParam);
+        }
+        case WM_VSCROLL:
+            OnVScroll(wParam, lParam);
+            return 0;
+        case WM_VIEWERCMD:
+            if (wParam == VIEWERCMD_TAG && lParam != 0 &&
+                IsCloseCommand(reinterpret_cast<const char*>(lParam)))
+                window_.DestroyWindow();
+            return 0;
+        case WM_DESTROY:
+            ReleaseBuffers();
+            window_.PostQuitMessage(0);
+            return 0;
+        default:
+            return window_.DefWindowProc(message, wParam, lParam);
     }
 }
 
@@ -117,8 +111,7 @@ LRESULT Viewer::OnCreate()
         return 0;
     }
     textHeld_ = true;
-    if (!LoadText())
-        return 0;
+    if (!LoadText()) return 0;
 
     std::size_t length = std::strlen(TextBuffer_.data());
     auto dc = window_.GetDC();
@@ -152,8 +145,7 @@ LRESULT Viewer::OnCreate()
 bool Viewer::LoadText()
 {
     int fd = OpenRegular(TextFileName_);
-    if (fd < 0)
-        fd = OpenRegular(std::string(BaseName(TextFileName_)));
+    if (fd < 0) fd = OpenRegular(std::string(BaseName(TextFileName_)));
     if (fd < 0) {
         Fail("Unable to open text file");
         return false;
@@ -179,10 +171,8 @@ void Viewer::Fail(const char* text)
 
 void Viewer::ReleaseBuffers()
 {
-    if (linesHeld_)
-        memory_.Release(LineBuffer_);
-    if (textHeld_)
-        memory_.Release(TextBuffer_);
+    if (linesHeld_) memory_.Release(LineBuffer_);
+    if (textHeld_) memory_.Release(TextBuffer_);
     linesHeld_ = textHeld_ = false;
 }
 
@@ -201,28 +191,27 @@ void Viewer::OnVScroll(WPARAM request, LPARAM thumb)
 {
     int page = (ClientHeight_ / LineHeight_) * LineHeight_;
     switch (request) {
-    case SB_LINEUP:
-        ScrollPos_ = std::max(0, ScrollPos_ - LineHeight_);
-        break;
-    case SB_LINEDOWN:
-        ScrollPos_ = std::min(ScrollMax_, ScrollPos_ + LineHeight_);
-        break;
-    case SB_PAGEUP:
-        ScrollPos_ = std::max(0, ScrollPos_ - page);
-        break;
-    case SB_PAGEDOWN:
-        ScrollPos_ = std::min(ScrollMax_, ScrollPos_ + page);
-        break;
-    case SB_THUMBTRACK:
-        ScrollPos_ = int(thumb);
-        break;
-    default:
-        break;
+        case SB_LINEUP:
+            ScrollPos_ = std::max(0, ScrollPos_ - LineHeight_);
+            break;
+        case SB_LINEDOWN:
+            ScrollPos_ = std::min(ScrollMax_, ScrollPos_ + LineHeight_);
+            break;
+        case SB_PAGEUP:
+            ScrollPos_ = std::max(0, ScrollPos_ - page);
+            break;
+        case SB_PAGEDOWN:
+            ScrollPos_ = std::min(ScrollMax_, ScrollPos_ + page);
+            break;
+        case SB_THUMBTRACK:
+            ScrollPos_ = int(thumb);
+            break;
+        default:
+            break;
     }
     int shown = window_.GetScrollPos();
     if (ScrollPos_ != shown) {
-        if (ScrollPos_ / LineHeight_ != shown / LineHeight_)
-            window_.InvalidateRect(false);
+        if (ScrollPos_ / LineHeight_ != shown / LineHeight_) window_.InvalidateRect(false);
         window_.SetScrollPos(ScrollPos_, true);
     }
 }

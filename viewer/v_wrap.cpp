@@ -8,16 +8,12 @@ namespace {
 
 constexpr std::size_t kMaxLine = kLineBytes - 1;
 
-bool IsWordEnd(char c)
-{
-    return c == ' ' || c == '\r' || c == '\n' || c == '\0';
-}
+bool IsWordEnd(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\0'; }
 
 // Where to cut an over-long word: at most kMaxLine bytes, never inside a formatting code.
 std::size_t CutPoint(std::string_view word, bool formatCodes)
 {
-    if (!formatCodes)
-        return kMaxLine;
+    if (!formatCodes) return kMaxLine;
     std::size_t i = 0;
     while (i < kMaxLine) {
         if (word[i] != '\\') {
@@ -25,8 +21,7 @@ std::size_t CutPoint(std::string_view word, bool formatCodes)
             continue;
         }
         std::size_t code = (i + 1 < word.size() && word[i + 1] == 'c') ? 4 : 2;
-        if (i + code > kMaxLine)
-            return i;
+        if (i + code > kMaxLine) return i;
         i += code;
     }
     return kMaxLine;
@@ -38,8 +33,7 @@ public:
     void Put(std::string_view line)
     {
         std::size_t need = pos_ + line.size() + 1;
-        if (need > buffer_.size())
-            buffer_.resize(std::max(need, buffer_.size() * 2), '\0');
+        if (need > buffer_.size()) buffer_.resize(std::max(need, buffer_.size() * 2), '\0');
         std::memcpy(buffer_.data() + pos_, line.data(), line.size());
         buffer_[pos_ + line.size()] = '\0';
         pos_ = need;
@@ -81,8 +75,7 @@ int WrapText(DeviceContext& dc, const TextFormat& fmt, char* text, std::vector<c
              int style)
 {
     std::size_t length = std::strlen(text);
-    while (length > 0 && text[length - 1] == ' ')
-        text[--length] = '\0';
+    while (length > 0 && text[length - 1] == ' ') text[--length] = '\0';
 
     HFONT replaced = dc.SelectFont(fmt.fonts.Font(style));
     LineStore out(LineBuffer);
@@ -94,10 +87,8 @@ int WrapText(DeviceContext& dc, const TextFormat& fmt, char* text, std::vector<c
         style = StyleAfterLine(dc, fmt, stored, style);
     };
     auto close = [&] {
-        if (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        if (line.empty())
-            line = kEmptyLine;
+        if (!line.empty() && line.back() == ' ') line.pop_back();
+        if (line.empty()) line = kEmptyLine;
         store(line);
         line.clear();
     };
@@ -105,16 +96,14 @@ int WrapText(DeviceContext& dc, const TextFormat& fmt, char* text, std::vector<c
     std::size_t p = 0;
     while (text[p] != '\0') {
         std::size_t q = p;
-        while (!IsWordEnd(text[q]))
-            ++q;
+        while (!IsWordEnd(text[q])) ++q;
         std::string_view word(text + p, q - p);
         char terminator = text[q];
         p = q;
 
         if (word.size() > kMaxLine) {
             // A word no buffer can hold: its pieces stand on lines of their own.
-            if (!line.empty())
-                close();
+            if (!line.empty()) close();
             while (word.size() > kMaxLine) {
                 std::size_t cut = CutPoint(word, fmt.FormatCodes);
                 store(word.substr(0, cut));
@@ -132,12 +121,9 @@ int WrapText(DeviceContext& dc, const TextFormat& fmt, char* text, std::vector<c
                 line.push_back(' ');
             }
         }
-        if (terminator != ' ')
-            close();
-        if (terminator != '\0')
-            ++p;
-        if (text[p] == '\n')
-            ++p;
+        if (terminator != ' ') close();
+        if (terminator != '\0') ++p;
+        if (text[p] == '\n') ++p;
     }
     dc.SelectFont(replaced);
     return count;

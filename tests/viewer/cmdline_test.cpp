@@ -29,7 +29,8 @@ const Case kCases[] = {
     {"readme.txt 99999 0 100 100", "readme.txt", 32767, 0, 100, 0, kPlain, "", false, false},
     {"readme.txt", "readme.txt", 0, 0, 0, 0, kPlain, "", false, false},
     {"readme.txt 10", "readme.txt", 10, 0, 0, 0, kPlain, "", false, false},
-    {"readme.txt 1 2 3 4 \"My text\"", "readme.txt", 1, 2, 3, 4, kPlain | WS_CAPTION, "My text", false, false},
+    {"readme.txt 1 2 3 4 \"My text\"", "readme.txt", 1, 2, 3, 4, kPlain | WS_CAPTION, "My text", false,
+     false},
     {"readme.txt 1 2 3 4 closebox", "readme.txt", 1, 2, 3, 4, kPlain | WS_CAPTION | WS_SYSMENU, "", false,
      false},
     {"readme.txt 1 2 3 4 \"T\" closebox", "readme.txt", 1, 2, 3, 4, kPlain | WS_CAPTION | WS_SYSMENU, "T",
@@ -97,10 +98,8 @@ TEST(CommandLine, CloseRules)
 {
     for (const char* yes : {"close", "CLOSE", "Close", "closeup.txt 0 0 10 10", "closebox"})
         EXPECT_TRUE(BeginsWithClose(yes)) << yes;
-    for (const char* no : {"", "clos", " close", "xclose"})
-        EXPECT_FALSE(BeginsWithClose(no)) << no;
-    for (const char* yes : {"close", "CLOSE", "Close", "cLoSe"})
-        EXPECT_TRUE(IsCloseCommand(yes)) << yes;
+    for (const char* no : {"", "clos", " close", "xclose"}) EXPECT_FALSE(BeginsWithClose(no)) << no;
+    for (const char* yes : {"close", "CLOSE", "Close", "cLoSe"}) EXPECT_TRUE(IsCloseCommand(yes)) << yes;
     for (const char* no : {"closed", " close", "close ", "", "clos", "readme.txt 0 0 10 10"})
         EXPECT_FALSE(IsCloseCommand(no)) << no;
 }
@@ -115,8 +114,7 @@ TEST(CommandLine, BaseNameCountsOnlyTheBackslash)
         {"C:\\TEXTS\\", ""},
         {"", ""},
     };
-    for (auto [path, base] : cases)
-        EXPECT_EQ(BaseName(path), base) << path;
+    for (auto [path, base] : cases) EXPECT_EQ(BaseName(path), base) << path;
     std::string_view p = "C:\\X\\Y.TXT";
     EXPECT_EQ(BaseName(p).data(), p.data() + 5);  // a position in the same text
 }

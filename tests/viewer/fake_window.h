@@ -58,12 +58,10 @@ public:
     void InvalidateRect(bool) override { ++invalidations; }
     void DestroyWindow() override
     {
-        if (destroyed)
-            return;
+        if (destroyed) return;
         destroyed = true;
         log_.Add("destroy");
-        if (proc)
-            proc(viewer::WM_DESTROY, 0, 0);
+        if (proc) proc(viewer::WM_DESTROY, 0, 0);
     }
     void MessageBox(const std::string& text) override { log_.Add("box " + text); }
     void SetCursor(viewer::CursorShape s) override

@@ -38,8 +38,7 @@ public:
 
     viewer::HFONT SelectFont(viewer::HFONT font) override
     {
-        if (!font)
-            return nullptr;
+        if (!font) return nullptr;
         auto previous = selected_;
         selected_ = font;
         return previous;
@@ -80,8 +79,7 @@ public:
     {
         for (int y = top; y < bottom; ++y)
             for (int x = left; x < right; ++x)
-                if (At(x, y).what != what)
-                    return false;
+                if (At(x, y).what != what) return false;
         return true;
     }
     // What was drawn: the text of every run that is not empty.
@@ -89,8 +87,7 @@ public:
     {
         std::vector<Op> out;
         for (const Op& op : ops)
-            if (op.kind == Op::Text && !op.text.empty())
-                out.push_back(op);
+            if (op.kind == Op::Text && !op.text.empty()) out.push_back(op);
         return out;
     }
 

@@ -9,17 +9,16 @@ using namespace viewer;
 TEST(VirtualKey, MapsQtKeysToTheOriginalCodes)
 {
     const std::tuple<int, bool, WPARAM> cases[] = {
-        {Qt::Key_A, false, 0x41},        {Qt::Key_Z, false, 0x5A},      {Qt::Key_0, false, 0x30},
-        {Qt::Key_9, false, 0x39},        {Qt::Key_F1, false, 0x70},     {Qt::Key_F12, false, 0x7B},
-        {Qt::Key_PageUp, false, 0x21},   {Qt::Key_PageDown, false, 0x22}, {Qt::Key_Escape, false, 0x1B},
-        {Qt::Key_Return, false, 0x0D},   {Qt::Key_Enter, false, 0x0D},  {Qt::Key_Space, false, 0x20},
-        {Qt::Key_Left, false, 0x25},     {Qt::Key_Down, false, 0x28},   {Qt::Key_Delete, false, 0x2E},
-        {Qt::Key_Shift, false, 0x10},    {Qt::Key_Tab, false, 0x09},    {Qt::Key_Exclam, false, 0x31},
-        {Qt::Key_Comma, false, 0xBC},    {Qt::Key_5, true, 0x65},       {Qt::Key_Asterisk, true, 0x6A},
-        {Qt::Key_PageUp, true, 0x21},    {Qt::Key_unknown, false, 0},
+        {Qt::Key_A, false, 0x41},      {Qt::Key_Z, false, 0x5A},        {Qt::Key_0, false, 0x30},
+        {Qt::Key_9, false, 0x39},      {Qt::Key_F1, false, 0x70},       {Qt::Key_F12, false, 0x7B},
+        {Qt::Key_PageUp, false, 0x21}, {Qt::Key_PageDown, false, 0x22}, {Qt::Key_Escape, false, 0x1B},
+        {Qt::Key_Return, false, 0x0D}, {Qt::Key_Enter, false, 0x0D},    {Qt::Key_Space, false, 0x20},
+        {Qt::Key_Left, false, 0x25},   {Qt::Key_Down, false, 0x28},     {Qt::Key_Delete, false, 0x2E},
+        {Qt::Key_Shift, false, 0x10},  {Qt::Key_Tab, false, 0x09},      {Qt::Key_Exclam, false, 0x31},
+        {Qt::Key_Comma, false, 0xBC},  {Qt::Key_5, true, 0x65},         {Qt::Key_Asterisk, true, 0x6A},
+        {Qt::Key_PageUp, true, 0x21},  {Qt::Key_unknown, false, 0},
     };
-    for (auto [key, keypad, vk] : cases)
-        EXPECT_EQ(VirtualKey(key, keypad), vk) << std::hex << key;
+    for (auto [key, keypad, vk] : cases) EXPECT_EQ(VirtualKey(key, keypad), vk) << std::hex << key;
 }
 
 TEST(KeyData, RepeatScanAndTransitionBits)

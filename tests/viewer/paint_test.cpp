@@ -25,8 +25,7 @@ struct Painter {
     StyleFonts fonts;
     FixedDC dc{kWidth, kHeight};
 
-    void Paint(const std::vector<std::string>& lines, int first, int end, bool codes,
-               COLORREF start = 0)
+    void Paint(const std::vector<std::string>& lines, int first, int end, bool codes, COLORREF start = 0)
     {
         dc.SetTextColor(start);
         TextFormat fmt{fonts, LogFont{"Fixed"}, codes};
@@ -84,8 +83,8 @@ TEST(PaintLines, ColourCodesAndTheStartColour)
     EXPECT_EQ(t[1].colour, RGB(255, 0, 0));
     EXPECT_EQ(t[2].text, "c");
     EXPECT_EQ(t[2].colour, RGB(255, 0, 0));  // carried across the line end
-    EXPECT_EQ(t[3].colour, start);          // 00
-    EXPECT_EQ(t[4].text, "e");              // 99: the start colour, code not drawn
+    EXPECT_EQ(t[3].colour, start);           // 00
+    EXPECT_EQ(t[4].text, "e");               // 99: the start colour, code not drawn
     EXPECT_EQ(t[4].colour, start);
     EXPECT_EQ(t[5].text, "f");
     EXPECT_EQ(t[5].x, 24);

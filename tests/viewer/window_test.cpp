@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QApplication>
 
 #include "viewer/v_classwin.h"
 #include "viewer/v_window.h"
@@ -42,8 +42,7 @@ struct LiveViewer {
 std::string ManyLines(int n)
 {
     std::string s;
-    for (int i = 0; i < n; ++i)
-        s += "line " + std::to_string(i) + "\r\n";
+    for (int i = 0; i < n; ++i) s += "line " + std::to_string(i) + "\r\n";
     return s;
 }
 
@@ -72,12 +71,10 @@ TEST(ClassWindow, AShortTextHasNoScrollBarAndPaintsWhiteAroundItsText)
     QImage image = v.window->grab().toImage();
     bool ink = false;
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 60; ++x)
-            ink |= image.pixelColor(x, y) != Qt::white;
+        for (int x = 0; x < 60; ++x) ink |= image.pixelColor(x, y) != Qt::white;
     EXPECT_TRUE(ink);
     for (int y = 30; y < 100; ++y)
-        for (int x = 0; x < 200; ++x)
-            ASSERT_EQ(image.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+        for (int x = 0; x < 200; ++x) ASSERT_EQ(image.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
 }
 
 TEST(ClassWindow, TheScrollBarSendsItsRequestsToTheWindowProcedure)
@@ -122,8 +119,7 @@ TEST(ClassWindow, ALoadingFailureLeavesNoWindow)
     QTimer failsafe;
     failsafe.setInterval(2000);
     QObject::connect(&failsafe, &QTimer::timeout, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            box->close();
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
     });
     failsafe.start();
     EXPECT_FALSE(window.Create(0, 0, 100, 100));

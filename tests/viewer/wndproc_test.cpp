@@ -15,8 +15,7 @@ namespace {
 std::string NumberedLines(int n)
 {
     std::string text;
-    for (int i = 1; i <= n; ++i)
-        text += std::to_string(i) + "\r\n";
+    for (int i = 1; i <= n; ++i) text += std::to_string(i) + "\r\n";
     return text;
 }
 
@@ -46,8 +45,7 @@ struct ViewerFixture {
         viewer = std::make_unique<Viewer>(window, windows, memory, path, codes);
         window.proc = [this](UINT m, WPARAM w, LPARAM l) { return viewer->ViewerWndProc(m, w, l); };
         Send(WM_CREATE);
-        if (!window.destroyed)
-            Send(WM_SIZE, 0, MAKELPARAM(window.client.right, clientHeight));
+        if (!window.destroyed) Send(WM_SIZE, 0, MAKELPARAM(window.client.right, clientHeight));
     }
     LRESULT Send(UINT m, WPARAM w = 0, LPARAM l = 0) { return viewer->ViewerWndProc(m, w, l); }
 };
@@ -63,8 +61,8 @@ TEST(ViewerWndProc, CreationLoadsWrapsAndSetsTheScrollRange)
         EXPECT_EQ(f.viewer->LineCount(), 20);
         EXPECT_EQ(f.viewer->LineHeight(), 16);
         EXPECT_EQ(f.viewer->ScrollMax(), max);
-        EXPECT_EQ(f.log.events, (Events{"wait", "alloc 32501", "alloc " + std::to_string(2 * text.size()), "range 0 " + std::to_string(max),
-                                        "arrow"}));
+        EXPECT_EQ(f.log.events, (Events{"wait", "alloc 32501", "alloc " + std::to_string(2 * text.size()),
+                                        "range 0 " + std::to_string(max), "arrow"}));
     }
 }
 
@@ -86,12 +84,21 @@ TEST(ViewerWndProc, FailuresShowTheirBoxFirstThenReleaseWhatIsHeldOnce)
         Events tail;
     };
     const Case cases[] = {
-        {"no text buffer", 32501, 10, {"refuse 32501", "box Unable to allocate text buffer", "destroy", "quit 0"}},
-        {"no file", 0, -1,
+        {"no text buffer",
+         32501,
+         10,
+         {"refuse 32501", "box Unable to allocate text buffer", "destroy", "quit 0"}},
+        {"no file",
+         0,
+         -1,
          {"alloc 32501", "box Unable to open text file", "release 32501", "destroy", "quit 0"}},
-        {"too large", 0, 32501,
+        {"too large",
+         0,
+         32501,
          {"alloc 32501", "box Text file too large", "release 32501", "destroy", "quit 0"}},
-        {"no line buffer", 20, 10,
+        {"no line buffer",
+         20,
+         10,
          {"alloc 32501", "refuse 20", "box Unable to allocate line buffer, text file too large",
           "release 32501", "destroy", "quit 0"}},
     };
@@ -162,12 +169,12 @@ TEST(ViewerWndProc, ScrollRequests)
     };
     // 40 lines of 16 pixels in 200 pixels: page 192, ScrollMax 456.
     const Step steps[] = {
-        {SB_LINEUP, 0, 0, false},       {SB_PAGEUP, 0, 0, false},         {SB_PAGEDOWN, 0, 192, true},
-        {SB_LINEDOWN, 0, 208, true},    {SB_LINEUP, 0, 192, true},        {SB_THUMBTRACK, 200, 200, false},
-        {SB_THUMBTRACK, 207, 207, false}, {SB_THUMBTRACK, 208, 208, true}, {SB_PAGEUP, 0, 16, true},
-        {SB_PAGEUP, 0, 0, true},        {SB_THUMBTRACK, 450, 450, true},  {SB_LINEDOWN, 0, 456, false},
-        {SB_PAGEDOWN, 0, 456, false},   {SB_LINEDOWN, 0, 456, false},     {SB_TOP, 0, 456, false},
-        {SB_BOTTOM, 0, 456, false},     {SB_THUMBPOSITION, 3, 456, false}, {SB_ENDSCROLL, 0, 456, false},
+        {SB_LINEUP, 0, 0, false},         {SB_PAGEUP, 0, 0, false},          {SB_PAGEDOWN, 0, 192, true},
+        {SB_LINEDOWN, 0, 208, true},      {SB_LINEUP, 0, 192, true},         {SB_THUMBTRACK, 200, 200, false},
+        {SB_THUMBTRACK, 207, 207, false}, {SB_THUMBTRACK, 208, 208, true},   {SB_PAGEUP, 0, 16, true},
+        {SB_PAGEUP, 0, 0, true},          {SB_THUMBTRACK, 450, 450, true},   {SB_LINEDOWN, 0, 456, false},
+        {SB_PAGEDOWN, 0, 456, false},     {SB_LINEDOWN, 0, 456, false},      {SB_TOP, 0, 456, false},
+        {SB_BOTTOM, 0, 456, false},       {SB_THUMBPOSITION, 3, 456, false}, {SB_ENDSCROLL, 0, 456, false},
     };
     ViewerFixture f;
     f.Create(NumberedLines(40));
@@ -272,9 +279,9 @@ TEST(ViewerWndProc, ClosesOnlyOnTheTaggedWordClose)
         bool closes;
     };
     const Case cases[] = {
-        {VIEWERCMD_TAG, "close", true},  {VIEWERCMD_TAG, "CLOSE", true},
-        {VIEWERCMD_TAG, "Close", true},  {VIEWERCMD_TAG, "closed", false},
-        {VIEWERCMD_TAG, " close", false}, {VIEWERCMD_TAG, "other.txt 0 0 10 10", false},
+        {VIEWERCMD_TAG, "close", true},      {VIEWERCMD_TAG, "CLOSE", true},
+        {VIEWERCMD_TAG, "Close", true},      {VIEWERCMD_TAG, "closed", false},
+        {VIEWERCMD_TAG, " close", false},    {VIEWERCMD_TAG, "other.txt 0 0 10 10", false},
         {VIEWERCMD_TAG + 1, "close", false}, {VIEWERCMD_TAG, "", false},
     };
     for (const Case& c : cases) {

@@ -99,8 +99,7 @@ TEST(WrapText, RemovesTrailingSpacesInPlaceAndLeavesTheRestOfTheBufferZero)
     EXPECT_STREQ(text, "ab cd");
     EXPECT_EQ(n, 1);
     EXPECT_EQ(std::string(buffer.data(), 6), std::string("ab cd\0", 6));
-    for (std::size_t i = 6; i < buffer.size(); ++i)
-        EXPECT_EQ(buffer[i], '\0');
+    for (std::size_t i = 6; i < buffer.size(); ++i) EXPECT_EQ(buffer[i], '\0');
 }
 
 TEST(WrapText, GrowsTheLineBufferWhenANarrowWindowNeedsMore)
@@ -127,8 +126,7 @@ TEST(WrapText, NeverCutsInsideACode)
 {
     Wrapper w;
     std::string word;
-    for (int i = 0; i < 300; ++i)
-        word += "\\c05";
+    for (int i = 0; i < 300; ++i) word += "\\c05";
     Lines lines = w.Wrap(word, 100, true);
     std::string joined;
     for (const std::string& l : lines) {
@@ -143,8 +141,7 @@ TEST(WrapText, AWidthlessLineOfCodesIsClosedBeforeItPassesTheLimit)
 {
     Wrapper w;
     std::string text;
-    for (int i = 0; i < 300; ++i)
-        text += i ? " \\b\\b" : "\\b\\b";
+    for (int i = 0; i < 300; ++i) text += i ? " \\b\\b" : "\\b\\b";
     Lines lines = w.Wrap(text, 100, true);
     ASSERT_GT(lines.size(), 1u);
     std::string joined;

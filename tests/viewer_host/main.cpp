@@ -35,8 +35,7 @@ int main(int argc, char** argv)
                 while (buffer.size() >= 16) {
                     auto at = [&](int i) { return qFromLittleEndian<quint32>(buffer.constData() + i); };
                     quint32 length = at(12);
-                    if (buffer.size() < qsizetype(16 + length))
-                        return;
+                    if (buffer.size() < qsizetype(16 + length)) return;
                     quint32 message = at(0);
                     QString kind = message == 0x100 ? "KEYDOWN" : message == 0x101 ? "KEYUP" : "OTHER";
                     QString line = QString("%1 0x%2 0x%3\n")
