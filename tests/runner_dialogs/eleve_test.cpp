@@ -92,7 +92,9 @@ TEST_F(EleveTest, RefusedNamesByEnterAndByOk)
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_TRUE(dlg.ME_ELEVE->hasFocus());
         EXPECT_EQ(commun.NomEleve, "AVANT");
-        if (attendu[0] == kNom) EXPECT_EQ(dlg.ME_ELEVE->Text(), "");
+        if (attendu[0] == kNom) {
+            EXPECT_EQ(dlg.ME_ELEVE->Text(), "") << "the check empties the field";
+        }
         dlg.ME_ELEVE->Clear();
     }
 }
