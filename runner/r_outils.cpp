@@ -100,6 +100,8 @@ TRF_Outils::TRF_Outils(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
 {
     // The title bar carries no text (an empty title would show the application's name).
     setWindowTitle(QStringLiteral(" "));
+    // Shown again after every play: it must not take the keyboard away from the page.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     const design::Scale s;
     design::clientSize(s, this, 190, 38);
     setFont(design::font(s, QStringLiteral("System"), -16));
