@@ -112,12 +112,15 @@ public:
         viewer::UINT message;
         viewer::WPARAM wParam;
         viewer::LPARAM lParam;
+        std::string text;
     };
     std::vector<Sent> sent;
+    // Answers to the sends in turn; Handled once they are used up.
+    std::vector<viewer::SendResult> results;
     viewer::SendResult SendToClass(std::string_view cls, viewer::UINT m, viewer::WPARAM w, viewer::LPARAM l,
-                                   std::string_view) override
+                                   std::string_view text) override
     {
-        sent.push_back({std::string(cls), m, w, l});
-        return viewer::SendResult::Handled;
+        sent.push_back({std::string(cls), m, w, l, std::string(text)});
+        return sent.size() <= results.size() ? results[sent.size() - 1] : viewer::SendResult::Handled;
     }
 };
