@@ -23,11 +23,14 @@ std::optional<std::string> Corrige(U_Commun& commun, IDialogs& dialogs)
         lignes.Reponses.push_back(static_cast<char>(Masque_Reponse(q)));
     }
 
-    auto chemin = EcritFichierReponses(commun.RepQuestionnaire, PrefixeReponses(commun.NomEleve),
-                                       FormatAnswerFile(lignes));
-    // The counts are made after the five text lines are written: a file that cannot be created
-    // leaves them at zero, as the results window then shows.
-    commun.C = chemin ? comptes : Comptes{};
+    const std::string contenu = FormatAnswerFile(lignes);
+    std::size_t ecrits = 0;
+    auto chemin = EcritFichierReponses(commun.RepQuestionnaire, PrefixeReponses(commun.NomEleve), contenu,
+                                       &ecrits);
+    // The counts are made once the five text lines are written: a file that could not be created, or
+    // that failed before line 6, leaves them at zero, as the results window then shows.
+    const std::size_t entete = contenu.size() - lignes.Reponses.size() - 2;
+    commun.C = chemin || ecrits >= entete ? comptes : Comptes{};
     if (!chemin)
         dialogs.Message("Erreur dans la procédure \"Corrige_Réponses\"");
     return chemin;

@@ -125,13 +125,14 @@ int PlusHautNumero(const std::vector<std::string>& entries, std::string_view pre
 
 namespace {
 
-bool WriteAll(int fd, std::string_view data)
+bool WriteAll(int fd, std::string_view data, std::size_t& ecrits)
 {
     while (!data.empty()) {
         const ssize_t w = ::write(fd, data.data(), data.size());
         if (w < 0 && errno == EINTR) continue;
         if (w <= 0) return false;
         data.remove_prefix(static_cast<std::size_t>(w));
+        ecrits += static_cast<std::size_t>(w);
     }
     return true;
 }
@@ -149,8 +150,11 @@ void SyncFolder(const std::string& folder)
 }  // namespace
 
 std::optional<std::string> EcritFichierReponses(const std::string& folder, std::string_view prefixe,
-                                                const std::string& contenu)
+                                                const std::string& contenu, std::size_t* ecrits)
 {
+    std::size_t ignore = 0;
+    std::size_t& total = ecrits ? *ecrits : ignore;
+    total = 0;
     // Entry names are UTF-8 on disk while the prefix is code page 1252, as the student's name is.
     std::vector<std::string> entries;
     for (const std::string& name : dosnames::ListMatching(folder, "*.*"))
@@ -166,7 +170,7 @@ std::optional<std::string> EcritFichierReponses(const std::string& folder, std::
             return std::nullopt;
         }
         // What was written before a failure stays on disk: an answer file is never deleted.
-        const bool ok = WriteAll(fd, contenu) && ::fsync(fd) == 0;
+        const bool ok = WriteAll(fd, contenu, total) && ::fsync(fd) == 0;
         const bool closed = ::close(fd) == 0;
         if (!ok || !closed) return std::nullopt;
         SyncFolder(folder);

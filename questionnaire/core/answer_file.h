@@ -54,7 +54,8 @@ int PlusHautNumero(const std::vector<std::string>& entries, std::string_view pre
 // Writes a new answer file in the folder, named prefix + (Highest + 1) + ".REP". It never replaces an
 // existing file: when that name is taken, or the number would be 100 or more, the next free number is
 // taken. The file is flushed to disk before it is reported written. Returns the path, or nothing when
-// the file could not be created or written completely (what was written is then kept).
+// the file could not be created or written completely (what was written is then kept, and ecrits
+// tells how many bytes of contenu reached the file).
 // The prefix is code page 1252 (see PrefixeReponses); the name on disk is UTF-8.
 std::optional<std::string> EcritFichierReponses(const std::string& folder, std::string_view prefixe,
-                                                const std::string& contenu);
+                                                const std::string& contenu, std::size_t* ecrits = nullptr);

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -94,4 +97,30 @@ TEST(Corrige, AFileThatCannotBeCreatedIsReportedAndLeavesNoCounts)
     EXPECT_EQ(e.dialogs.boxes[0].kind, FakeDialogs::Kind::Message);
     EXPECT_EQ(e.dialogs.boxes[0].text, "Erreur dans la procédure \"Corrige_Réponses\"");
     EXPECT_EQ(e.commun.C.NbBonnes, 0);
+}
+
+// A file size limit makes the write stop part way, as a full disk would: the counts are those of a
+// correction that got past the five text lines, and zero for one that did not.
+TEST(Corrige, AWriteThatStopsPartWayKeepsTheCountsOnlyOnceTheTextLinesAreWritten)
+{
+    const std::size_t entete = 63;  // the five text lines with their line ends
+    for (const auto& [limite, bonnes] : {std::pair<rlim_t, int>{entete, 1}, {entete - 20, 0}}) {
+        Etat e;
+        e.Question(1, {1, 3, 4}, {1, 2});
+        e.commun.NbAides = 2;
+        rlimit old{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = limite;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const auto chemin = Corrige(e.commun, e.dialogs);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_FALSE(chemin);
+        EXPECT_EQ(e.dialogs.texts(), std::vector<std::string>{"Erreur dans la procédure \"Corrige_Réponses\""});
+        EXPECT_EQ(Lit(e.commun.RepQuestionnaire + "/DUPONT1.REP").size(), limite) << "what was written is kept";
+        EXPECT_EQ(e.commun.C.NbBonnes, bonnes) << "limit " << limite;
+    }
 }
