@@ -186,13 +186,21 @@ void ClassWindow::resizeEvent(QResizeEvent*)
 
 void ClassWindow::moveEvent(QMoveEvent*)
 {
-    if (!placed_ || destroyed_ || pos() == place_) return;
+    if (!placed_ || destroyed_) return;
+    if (pos() == place_) {
+        moveBacks_ = 0;
+        return;
+    }
+    // Qt reports a move once it is done: the window procedure's refusal puts the window back. A window
+    // manager that insists on its own place wins after a few tries rather than fight forever.
     WINDOWPOS proposed{pos().x(), pos().y(), width(), height(), 0};
     SendMessage(WM_WINDOWPOSCHANGING, 0, LPARAM(&proposed));
-    if (proposed.flags & SWP_NOMOVE)
+    if ((proposed.flags & SWP_NOMOVE) && moveBacks_ < kMaxMoveBacks) {
+        ++moveBacks_;
         QTimer::singleShot(0, this, [this] {
             if (!destroyed_ && pos() != place_) move(place_);
         });
+    }
 }
 
 void ClassWindow::keyPressEvent(QKeyEvent* event) { ForwardKey(event); }

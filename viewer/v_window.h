@@ -81,6 +81,8 @@ private:
     QPoint place_;
     bool placed_ = false;
     bool destroyed_ = false;
+    static constexpr int kMaxMoveBacks = 5;
+    int moveBacks_ = 0;
     bool quitPosted_ = false;
     int quitCode_ = 0;
     QEventLoop* loop_ = nullptr;
