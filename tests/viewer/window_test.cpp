@@ -90,6 +90,9 @@ TEST(ClassWindow, TheScrollBarSendsItsRequestsToTheWindowProcedure)
     EXPECT_EQ(v.window->ScrollBar()->value(), v.viewer->ScrollPos());
     v.window->ScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);  // SB_TOP: unchanged
     EXPECT_EQ(v.viewer->ScrollPos(), line + (100 / line) * line);
+    v.window->ScrollBar()->setSliderPosition(37);  // dragging the scroll box tracks the thumb
+    EXPECT_EQ(v.viewer->ScrollPos(), 37);
+    EXPECT_EQ(v.window->ScrollBar()->value(), 37);
 }
 
 TEST(ClassWindow, ClosingGoesThroughTheSystemCommandAndEndsTheWindow)
