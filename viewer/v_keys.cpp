@@ -169,6 +169,8 @@ bool KeyMessageFor(const QKeyEvent& event, KeyMessage& out)
     WPARAM vk = VirtualKey(event.key(), keypad);
     if (vk == 0) return false;
     bool release = event.type() == QEvent::KeyRelease;
+    // A held key repeats its key-down only, as on the original platform; Qt's repeated releases are not keys.
+    if (release && event.isAutoRepeat()) return false;
     ScanCode sc = ScanCodeFor(vk, event.nativeScanCode());
     out.message = release ? WM_KEYUP : WM_KEYDOWN;
     out.wParam = vk;

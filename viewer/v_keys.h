@@ -29,7 +29,7 @@ struct KeyMessage {
     WPARAM wParam = 0;
     LPARAM lParam = 0;
 };
-// False for a key without a virtual-key code.
+// False for a key without a virtual-key code, and for the releases Qt reports while a key repeats.
 bool KeyMessageFor(const QKeyEvent& event, KeyMessage& out);
 
 }  // namespace viewer

@@ -50,6 +50,11 @@ TEST(KeyMessageFor, PressAndRelease)
     ASSERT_TRUE(KeyMessageFor(release, m));
     EXPECT_EQ(m.message, WM_KEYUP);
     EXPECT_EQ(std::uint32_t(m.lParam), 0xC0300001u);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, 56, 0, 0, "b", true);
+    ASSERT_TRUE(KeyMessageFor(repeat, m));
+    EXPECT_EQ(m.lParam, 0x40300001);  // previous state down
+    QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, 56, 0, 0, "b", true);
+    EXPECT_FALSE(KeyMessageFor(repeatRelease, m));
     QKeyEvent dead(QEvent::KeyPress, Qt::Key_Dead_Acute, Qt::NoModifier);
     EXPECT_FALSE(KeyMessageFor(dead, m));
 }
