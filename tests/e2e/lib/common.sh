@@ -16,23 +16,21 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# Starts Xvfb on a free display and exports DISPLAY; the programs then run on the xcb platform.
+# Starts Xvfb on a display it picks itself (no race with other servers starting at the same moment)
+# and exports DISPLAY; the programs then run on the xcb platform.
 e2e_start_xvfb() {
-    local n
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-        E2E_PIDS+=($!)
-        for _ in $(seq 50); do
-            [ -e "/tmp/.X11-unix/X$n" ] && break
-            sleep 0.1
-        done
-        export DISPLAY=":$n"
-        export QT_QPA_PLATFORM=xcb
-        return 0
+    local out="$E2E_TMP/xvfb.display" n=""
+    : >"$out"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for _ in $(seq 100); do
+        n=$(tr -dc '0-9' <"$out")
+        [ -n "$n" ] && break
+        sleep 0.1
     done
-    echo "no free X display" >&2
-    return 1
+    [ -n "$n" ] || { echo "Xvfb did not start" >&2; cat "$E2E_TMP/xvfb.log" >&2; return 1; }
+    export DISPLAY=":$n"
+    export QT_QPA_PLATFORM=xcb
 }
 
 # Waits until a window whose name matches appears; prints its id.
