@@ -83,7 +83,11 @@ void QtMediaPlayer::SetDisplay(QWidget* window, const QRect& rect)
         player_->setVideoOutput(nullptr);
         return;
     }
-    if (!video_ || video_->parentWidget() != window) video_ = new QVideoWidget(window);
+    if (!video_ || video_->parentWidget() != window) {
+        video_ = new QVideoWidget(window);
+        // The picture is stretched to the rectangle it is given, as the student sized the window.
+        video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    }
     video_->setGeometry(rect);
     video_->show();
     player_->setVideoOutput(video_.data());

@@ -1,6 +1,7 @@
 #include "runner/r_ouvre.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -19,6 +20,16 @@ QLabel* Titre(QWidget* parent, const char* name, const QString& text)
     l->setObjectName(name);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return l;
+}
+
+// The platform's face for "System" runs wider than the original's: a caption that would be cut
+// gets room on both sides, around the same centre.
+void TitreEntier(QLabel* l)
+{
+    const int besoin = l->fontMetrics().horizontalAdvance(l->text()) + 2;
+    if (besoin <= l->width()) return;
+    const QRect g = l->geometry();
+    l->setGeometry(g.x() - (besoin - g.width()) / 2, g.y(), besoin, g.height());
 }
 
 // Lists keep to whole items: the height is cut down to a multiple of the item height.
@@ -44,6 +55,8 @@ TF_Ouvre::TF_Ouvre(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
     design::place(s, Label2, 53, 5, 78, 20);
     Label3 = Titre(this, "Label3", "Questionnaire");
     design::place(s, Label3, 210, 5, 129, 20);
+    TitreEntier(Label2);
+    TitreEntier(Label3);
 
     const QString itemStyle = QString("QListWidget::item { height: %1px; }").arg(s(20));
     DLB1 = new TDirectoryListBox(dialogs, this);
@@ -82,6 +95,7 @@ TF_Ouvre::TF_Ouvre(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
     for (auto* b : {B_OK, BitBtn1}) {
         b->setDefault(false);
         b->setAutoDefault(false);
+        b->installEventFilter(this);
     }
     setTabOrder(DLB1, FLB1);
     setTabOrder(FLB1, B_OK);
@@ -110,6 +124,19 @@ void TF_Ouvre::B_OKClick()
     if (!commun_.Q.NomQuestionnaire.empty() &&
         QFileInfo(QString::fromStdString(commun_.Q.NomQuestionnaire)).isFile())
         accept();
+}
+
+// Without a default button Enter still presses the button that has the focus, as Space does.
+bool TF_Ouvre::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && (o == B_OK || o == BitBtn1)) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            static_cast<GlyphButton*>(o)->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TF_Ouvre::showEvent(QShowEvent* e)

@@ -15,9 +15,9 @@ TVisio::TVisio(std::function<void()> rendFocus, QWidget* parent)
     setWindowTitle(QString());
     const design::Scale s;
     setFont(design::font(s, "System", -17));
-    // Outer size 158 x 153 with the sizeable frame of the original desktop (4 pixels a side and a
-    // 20-pixel caption bar).
-    resize(s(150), s(125));
+    // Outer size 158 x 153 with the same sizeable frame as the help picture window, whose outer
+    // 209 x 224 holds a client area of 201 x 189: 4 pixels a side, 31 at the top with the caption.
+    resize(s(150), s(118));
 }
 
 void TVisio::RendFocus()

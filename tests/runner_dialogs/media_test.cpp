@@ -265,6 +265,7 @@ TEST(QtMediaPlayerTest, AviIsDrawnInTheVideoWindow)
     ASSERT_NE(p.VideoWidget(), nullptr);
     EXPECT_EQ(p.VideoWidget()->parentWidget(), &visio);
     EXPECT_EQ(p.VideoWidget()->geometry(), visio.rect());
+    EXPECT_EQ(p.VideoWidget()->aspectRatioMode(), Qt::IgnoreAspectRatio) << "the video fills the client area";
     EXPECT_GT(frames, 0);
     EXPECT_EQ(taille, QSize(160, 120));
 }

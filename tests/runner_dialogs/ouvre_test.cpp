@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 
 #include "helpers.h"
+#include "platform/design.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 #include "platform/glyph_button.h"
@@ -140,6 +142,38 @@ TEST_F(OuvreTest, EnterInTheFileListDoesNothing)
     QTest::keyClick(dlg.FLB1, Qt::Key_Return);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(commun.Q.NomQuestionnaire, "");
+}
+
+TEST_F(OuvreTest, EnterPressesTheButtonThatHasTheFocus)
+{
+    struct Cas {
+        GlyphButton* bouton;
+        QDialog::DialogCode resultat;
+    };
+    for (const Cas& c : {Cas{dlg.B_OK, QDialog::Accepted}, Cas{dlg.BitBtn1, QDialog::Rejected}}) {
+        dlg.show();
+        dlg.FLB1->SetItemIndex(0);
+        c.bouton->setFocus();
+        QTest::keyClick(c.bouton, Qt::Key_Return);
+        EXPECT_FALSE(dlg.isVisible()) << c.bouton->objectName().toStdString();
+        EXPECT_EQ(dlg.result(), c.resultat) << c.bouton->objectName().toStdString();
+    }
+}
+
+TEST_F(OuvreTest, CaptionsAreNotCutAndKeepTheirCentre)
+{
+    const design::Scale s;
+    struct Cas {
+        QLabel* label;
+        int left, width;
+    };
+    for (const Cas& c : {Cas{dlg.Label2, 53, 78}, Cas{dlg.Label3, 210, 129}}) {
+        const std::string nom = c.label->objectName().toStdString();
+        EXPECT_LE(c.label->fontMetrics().horizontalAdvance(c.label->text()), c.label->width()) << nom;
+        EXPECT_NEAR(c.label->geometry().center().x(), s.rect(c.left, 5, c.width, 20).center().x(), 1) << nom;
+        EXPECT_GE(c.label->x(), 0) << nom;
+        EXPECT_LE(c.label->geometry().right(), dlg.width()) << nom;
+    }
 }
 
 TEST_F(OuvreTest, EscapeAndAnnulerEndWithCancel)

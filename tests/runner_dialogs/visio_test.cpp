@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "helpers.h"
+#include "platform/design.h"
 #include "runner/uvisio.h"
 
 namespace {
@@ -33,6 +34,9 @@ TEST(Visio, ItsEventsGiveTheFocusBackToThePage)
     });
     EXPECT_TRUE(visio.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(visio.windowTitle(), "");
+    // The client area inside the outer 158 x 153 of the sizeable frame.
+    const design::Scale s;
+    EXPECT_EQ(visio.size(), QSize(s(150), s(118)));
 
     visio.show();
     EXPECT_GE(rendu, 1) << "showing";
