@@ -272,6 +272,13 @@ void TF_MAIN::FormKeyDown(int key)
 
 void TF_MAIN::keyPressEvent(QKeyEvent* e)
 {
+    // The start button is the page's default button: Enter presses it even when a click on the
+    // page took the focus away from it.
+    const bool entree = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (entree && B_Debut->isVisible() && B_Debut->isEnabled()) {
+        B_Debut->click();
+        return;
+    }
     FormKeyDown(e->key());
     QWidget::keyPressEvent(e);
 }

@@ -104,6 +104,8 @@ TRF_Outils::TRF_Outils(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     const design::Scale s;
     design::clientSize(s, this, 190, 38);
+    // A dialog frame: the window cannot be resized.
+    setFixedSize(size());
     setFont(design::font(s, QStringLiteral("System"), -16));
     move(s(4), y());
 
@@ -113,6 +115,10 @@ TRF_Outils::TRF_Outils(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
     SB_Suiv = bouton(33, glyphes_outils::Suivant(), "Affiche la question suivante");
     SB_Aide = bouton(73, glyphes_outils::Aide(), "Affiche la fenêtre d'aide");
     NumQst = new Label(Panel1);
+    // The counter is written in the form's font.
+    fonts::LogicalFont police(s.ppi());
+    police.setHeight(s.fontHeight(-16));
+    NumQst->setLogicalFont(police);
     NumQst->setAlignment(Label::Alignment::Center);
     NumQst->setAutoSize(false);
     NumQst->setTransparent(true);

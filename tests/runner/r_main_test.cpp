@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -113,8 +114,9 @@ TEST(FormShow, StartPictureAndCurrentFolder)
             Image(b.programme().toStdString() + "/VOLTANE.BMP", 22);
         b.page->FormShow();
         EXPECT_EQ(b.page->Zone_Image->isVisible(), c.largeurVue != 0);
-        if (c.largeurVue)
+        if (c.largeurVue) {
             EXPECT_EQ(b.page->Zone_Image->pixmap().width(), c.largeurVue);
+        }
         const std::string attendu = c.courant == "q" ? d.path().toStdString() + "/q" : b.programme().toStdString();
         EXPECT_EQ(Courant(), attendu);
         EXPECT_EQ(b.page->B_Debut->text().startsWith("MODE APPRENTISSAGE"), !c.evaluation);
@@ -193,4 +195,18 @@ TEST(Debut, AFailedLoadOffersTheDialogAgain)
     c.page->B_DebutClick();
     EXPECT_EQ(c.journal, (std::vector<std::string>{"F_Ouvre", "F_Ouvre", "Fin"})) << "Cancel ends the program";
     EXPECT_FALSE(c.outils->isVisible());
+}
+
+TEST(Debut, EnterOnThePagePressesTheStartButton)
+{
+    GardeDossier garde;
+    for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter}) {
+        Banc b;
+        b.page->FormShow();
+        // A click on the page or its picture gives the page the focus, away from the button.
+        b.page->setFocus();
+        QTest::keyClick(b.page.get(), touche);
+        EXPECT_EQ(b.journal, (std::vector<std::string>{"AboutBox", "F_Ouvre", "Fin"})) << touche;
+        EXPECT_FALSE(b.page->B_Debut->isVisible());
+    }
 }

@@ -125,6 +125,14 @@ TEST(Outils, HintsAreKeptButNotShown)
     EXPECT_EQ(b.outils->SB_Prec->disabledGlyph().size(), QSize(16, 16));
 }
 
+TEST(Outils, DialogFrameOnTopWithoutCloseBox)
+{
+    Banc b;
+    EXPECT_EQ(b.outils->minimumSize(), b.outils->maximumSize()) << "not resizable";
+    EXPECT_TRUE(b.outils->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(b.outils->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+}
+
 TEST(Outils, CloseRequestsAreRefused)
 {
     Banc b;

@@ -317,3 +317,36 @@ TEST(Page, Pictures)
     EXPECT_FALSE(b.page->Zone_Image->isVisible());
     EXPECT_TRUE(b.page->L_Prop8->isVisible());
 }
+
+// The kind of a picture follows its extension: BMP, ICO and WMF; any other kind is refused, even
+// one Qt could read.
+TEST(Page, PicturesAreLoadedByTheirExtension)
+{
+    struct Cas {
+        const char* nom;
+        bool montre;
+    };
+    const Cas cas[] = {{"ICONE.ICO", true}, {"PHOTO.PNG", false}, {"FAUX.BMP", false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b;
+        QImage image(24, 16, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(QString::fromStdString(b.chemin("ICONE.ICO")), "ICO"));
+        ASSERT_TRUE(image.save(QString::fromStdString(b.chemin("PHOTO.PNG")), "PNG"));
+        ASSERT_TRUE(image.save(QString::fromStdString(b.chemin("FAUX.BMP")), "PNG"));
+        Question q;
+        q.imageQst = c.nom;
+        b.Demarre({q});
+        EXPECT_EQ(b.page->Zone_Image->isVisible(), c.montre);
+        if (c.montre) {
+            EXPECT_EQ(b.page->Zone_Image->pixmap().size(), QSize(24, 16));
+            EXPECT_TRUE(b.dialogs.boxes.empty());
+        } else {
+            ASSERT_EQ(b.dialogs.boxes.size(), 1u);
+            EXPECT_EQ(b.dialogs.boxes[0].kind, FakeDialogs::Kind::Erreur);
+            EXPECT_NE(b.dialogs.boxes[0].text.find(c.nom), std::string::npos) << b.dialogs.boxes[0].text;
+        }
+        EXPECT_TRUE(b.page->L_Prop1->isVisible()) << "the layout goes on";
+    }
+}
