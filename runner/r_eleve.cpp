@@ -20,6 +20,8 @@ QLabel* Etiquette(QWidget* parent, const char* name, const QString& text)
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setAttribute(Qt::WA_TranslucentBackground);
+    // As the form library draws a label: its text starts at the top.
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
 
