@@ -12,7 +12,8 @@ TVisio::TVisio(std::function<void()> rendFocus, QWidget* parent)
       rendFocus_(std::move(rendFocus))
 {
     setObjectName("Visio");
-    setWindowTitle(QString());
+    // The title bar carries no text (an empty title would show the application's name).
+    setWindowTitle(QStringLiteral(" "));
     const design::Scale s;
     setFont(design::font(s, "System", -17));
     // Outer size 158 x 153 with the same sizeable frame as the help picture window, whose outer

@@ -33,7 +33,8 @@ TEST(Visio, ItsEventsGiveTheFocusBackToThePage)
         page.setFocus();
     });
     EXPECT_TRUE(visio.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(visio.windowTitle(), "");
+    // No caption: the platform would put the program's name in an empty title.
+    EXPECT_EQ(visio.windowTitle(), " ");
     // The client area inside the outer 158 x 153 of the sizeable frame.
     const design::Scale s;
     EXPECT_EQ(visio.size(), QSize(s(150), s(118)));
