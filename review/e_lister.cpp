@@ -2,12 +2,30 @@
 
 #include <QFile>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "platform/core/dosnames.h"
 #include "platform/design.h"
 #include "platform/glyph_button.h"
 #include "review/e_commun.h"
+
+namespace {
+
+// Items of one fixed height, whatever the font.
+class HauteurFixe : public QStyledItemDelegate {
+public:
+    HauteurFixe(int hauteur, QObject* parent) : QStyledItemDelegate(parent), hauteur_(hauteur) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), hauteur_};
+    }
+
+private:
+    int hauteur_;
+};
+
+}  // namespace
 
 TListe_REP::TListe_REP(const E_commun& commun, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), commun_(commun)
@@ -27,6 +45,10 @@ TListe_REP::TListe_REP(const E_commun& commun, QWidget* parent)
     design::place(s, Liste_R, 3, 5, 219, 135);
     Liste_R->setSelectionMode(QAbstractItemView::SingleSelection);
     Liste_R->setUniformItemSizes(true);
+    Liste_R->setItemDelegate(new HauteurFixe(s(19), Liste_R));
+    // Whole items only: the list is cut down to a whole number of items.
+    const int cadre = 2 * Liste_R->frameWidth();
+    Liste_R->resize(Liste_R->width(), (Liste_R->height() - cadre) / s(19) * s(19) + cadre);
     connect(Liste_R, &QListWidget::itemDoubleClicked, this, [this] { Liste_RDblClick(); });
 
     BitBtn1 = new GlyphButton(GlyphButton::Kind::Ok, this);

@@ -69,7 +69,8 @@ void TE_FMAIN::creeBarre()
     };
     SB_COR = bouton(5, "Corrige un questionnaire", QStyle::SP_DialogApplyButton);
     SB_VISU = bouton(5, "Visualise les réponses d'un élève", QStyle::SP_FileDialogContentsView);
-    SB_COR_TOUT = bouton(35, "Corrige tous les questionnaires", QStyle::SP_DialogYesToAllButton);
+    SB_COR_TOUT = bouton(35, "Corrige tous les questionnaires", QStyle::SP_DialogApplyButton);
+    GlypheDouble(SB_COR_TOUT, QStyle::SP_DialogApplyButton, s(22));
     SB_PRINTER = bouton(113, "Impression sur l'imprimante", QStyle::SP_DriveFDIcon);
     SB_SCREEN = bouton(143, "Visualisation sur l'écran", QStyle::SP_ComputerIcon);
     SB_QUIT = bouton(188, "Quitte KORDALE", QStyle::SP_DialogCloseButton);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/design.h"
 #include "platform/label.h"
 #include "platform/speed_button.h"
 #include "review/string_grid.h"
@@ -46,6 +47,24 @@ TEST_F(Modes, TheTwoModeButtonsSwitchTheToolbar)
     }
     EXPECT_TRUE(f.Panel->isHidden());
     EXPECT_FALSE(f.Panel1->isHidden());
+}
+
+// Every speed button shows a picture; a button whose glyph is blank cannot be found on the toolbar.
+TEST_F(Forms, EverySpeedButtonHasAVisibleGlyph)
+{
+    TE_FMAIN& f = *main;
+    const std::vector<std::pair<const char*, SpeedButton*>> buttons = {
+        {"SB_COR", f.SB_COR},         {"SB_VISU", f.SB_VISU},     {"SB_COR_TOUT", f.SB_COR_TOUT},
+        {"SB_PRINTER", f.SB_PRINTER}, {"SB_SCREEN", f.SB_SCREEN}, {"SB_QUIT", f.SB_QUIT},
+        {"SBPrint", f.SBPrint},       {"SBNext", f.SBNext},
+    };
+    for (const auto& [name, b] : buttons) {
+        const QImage img = b->normalGlyph().toImage();
+        bool painted = false;
+        for (int y = 0; y < img.height() && !painted; ++y)
+            for (int x = 0; x < img.width() && !painted; ++x) painted = qAlpha(img.pixel(x, y)) > 0;
+        EXPECT_TRUE(painted) << name;
+    }
 }
 
 // The About box comes up over the main form each time the form is shown.
@@ -176,6 +195,22 @@ TEST_F(Forms, ListDialogTakesEveryMatchingEntryAndDoubleClickIsOk)
     EXPECT_EQ(liste->exec(), QDialog::Accepted);
     EXPECT_EQ(shown, (std::vector<std::string>{".CACHE.REP", "A1.Rep", "b.rep", "DOSSIER.REP"}));
     EXPECT_EQ(liste->Nom(liste->Liste_R->currentRow()), "b.rep");
+}
+
+// Items are 19 design units high and the list shows whole items only, however many files there are.
+TEST_F(Forms, ListDialogShowsWholeItemsOfTheirDesignHeight)
+{
+    zov("TEST.ZOV", {Q("Q", 2, {1})});
+    commun.Q.NomQuestionnaire = d.path("TEST.ZOV");
+    for (int i = 1; i <= 12; ++i) rep("E" + std::to_string(i) + ".REP", "E", "TEST.ZOV", "\1");
+    liste->FormActivate();
+    const design::Scale s;
+    QListWidget* l = liste->Liste_R;
+    EXPECT_EQ(l->sizeHintForRow(0), s(19));
+    const int inner = l->height() - 2 * l->frameWidth();
+    EXPECT_EQ(inner % s(19), 0) << inner;
+    EXPECT_GE(inner, 6 * s(19));
+    EXPECT_LE(l->height(), s(135));
 }
 
 TEST_F(Forms, ViewWithNoAnswerFileEndsQuietly)
