@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QScreen>
 
 #include "platform/bevel_panel.h"
@@ -76,6 +77,11 @@ TAboutBox::TAboutBox(IResources& resources, QWidget* parent)
     setWindowTitle(QStringLiteral("A propos de Z.O.V."));
     setFont(design::font(s, QStringLiteral("System"), -16));
     setModal(true);
+    // The form shares its panels' button-face colour, so the box reads as one grey surface.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colors::ToQColor(colors::clBtnFace));
+    setPalette(pal);
+    setAutoFillBackground(true);
 
     Panel1 = new BevelPanel(this);
     design::place(s, Panel1, 5, 3, 364, 102);

@@ -60,6 +60,7 @@ TEST(AboutBox, TextsAndLayout)
     EXPECT_EQ(box.P_User->foreColor(), colors::clNavy);
     EXPECT_FALSE(box.Image1->pixmap().isNull());
     EXPECT_FALSE(box.Image2->pixmap().isNull());
+    EXPECT_EQ(box.palette().color(QPalette::Window), colors::ToQColor(colors::clBtnFace));
 
     // No close box, no system menu.
     EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
