@@ -57,6 +57,12 @@ TMaskEdit::TMaskEdit(IDialogs& dialogs, const QString& editMask, QWidget* parent
     values_ = QString(int(slots_.size()), QChar());
     setMaxLength(int(slots_.size()));
     refresh(0);
+    // Only keys and keyboard paste go through the mask. Any other edit (the X selection pasted
+    // by the middle button, a menu, a drop) would show a text the field does not hold: the field
+    // has no menu, takes no drops, and undoes such an edit.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textEdited, this, [this] { refresh(cursorPosition()); });
 }
 
 QString TMaskEdit::Text() const

@@ -208,6 +208,24 @@ TEST(MaskEdit, PositionsOfTheNameMask)
     EXPECT_EQ(e.Text(), "B" + QString(13, u' ')) << "empty positions before the first filled one are dropped";
 }
 
+// What the field shows is what it holds, however the text was edited.
+TEST(MaskEdit, EditsBesideTheMaskAreUndone)
+{
+    FakeDialogs dialogs;
+    TMaskEdit e(dialogs, "!>LLLLLLccccccccc;0;_");
+    e.show();
+    rdtest::Tape(&e, "DUPONT");
+    e.setCursorPosition(0);
+    e.insert("XY");  // as a middle-button paste or a menu does
+    EXPECT_EQ(e.text(), "DUPONT" + QString(9, u'_'));
+    EXPECT_EQ(e.Text(), "DUPONT" + QString(9, u' '));
+    e.selectAll();
+    e.del();
+    EXPECT_EQ(e.text(), "DUPONT" + QString(9, u'_'));
+    EXPECT_EQ(e.contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_FALSE(e.acceptDrops());
+}
+
 TEST(NomValideTest, FirstSixCapitals)
 {
     const struct {
