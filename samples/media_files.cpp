@@ -68,21 +68,23 @@ void WriteFlagPicture(const std::string& path)
 
 void WriteHelpPicture(const std::string& path)
 {
-    QImage image(320, 90, QImage::Format_RGB32);
+    // The help picture window stretches its picture to 201 x 157: drawn in that proportion, the
+    // discs stay round.
+    QImage image(320, 250, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 2));
-    p.drawLine(10, 45, 310, 45);
+    p.drawLine(10, 110, 310, 110);
     // Ticks 0..10; the even ones get a green disc.
     for (int n = 0; n <= 10; ++n) {
         const double x = 10 + 30 * n;
         p.setPen(QPen(Qt::black, 2));
-        p.drawLine(QPointF(x, 35), QPointF(x, 55));
+        p.drawLine(QPointF(x, 100), QPointF(x, 120));
         if (n % 2 == 0) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0, 160, 70));
-            p.drawEllipse(QPointF(x, 70), 7, 7);
+            p.drawEllipse(QPointF(x, 140), 7, 7);
         }
     }
     p.end();
