@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -172,3 +173,13 @@ void TR_ImageHLP::montre()
 }
 
 void TR_ImageHLP::B_CloseClick() { close(); }
+
+// The window has no cancel button: only its close button and its window menu close it.
+void TR_ImageHLP::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

@@ -27,6 +27,9 @@ public:
     BevelPanel* Panel1;
     SpeedButton* B_Close;
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void montre();
 

@@ -142,6 +142,8 @@ TEST_F(AideTest, PictureButtonOpensThePictureStretchedToItsWindow)
         EXPECT_EQ(w->windowTitle(), "Image d'aide");
         vue = image.ImageHlp->size();
         EXPECT_TRUE(image.ImageHlp->hasScaledContents());
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_TRUE(image.isVisible()) << "only the close button or the window menu closes it";
         QTest::mouseClick(image.B_Close, Qt::LeftButton);
     });
     QTest::mouseClick(aide->B_ImageHLP, Qt::LeftButton);
