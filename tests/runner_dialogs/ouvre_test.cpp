@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -8,6 +9,9 @@
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 #include "platform/glyph_button.h"
+#include "platform/speed_button.h"
+#include "runner/r_aide.h"
+#include "runner/r_imghlp.h"
 #include "runner/r_ouvre.h"
 #include "tests/support/fake_dialogs.h"
 
@@ -209,6 +213,35 @@ TEST_F(OuvreTest, AFolderThatCannotBeOpenedIsReportedAndChangesNothing)
     EXPECT_EQ(dlg.DLB1->Directory(), prog);
     EXPECT_EQ(dlg.DLB1->count(), rows);
     EXPECT_EQ(Courant(), prog);
+}
+
+// The chosen folder stays the current directory, where help pictures are looked for by bare name.
+TEST_F(OuvreTest, AfterOkAHelpPictureInTheChosenFolderIsFound)
+{
+    QImage im(4, 4, QImage::Format_RGB32);
+    im.fill(Qt::green);
+    ASSERT_TRUE(im.save(prog + "/GEO/carte.bmp", "BMP"));
+    ASSERT_TRUE(dlg.DLB1->SetDirectory(prog + "/GEO"));
+    QTest::mouseClick(dlg.B_OK, Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+
+    zovtest::Question q;
+    q.imageAide = "CARTE.BMP";
+    auto etat = rdtest::Commun({q});
+    TR_ImageHLP image;
+    TF_Aide aide(*etat, dialogs, [] {});
+    aide.SetImageHLP(&image);
+    rdtest::Failsafe failsafe;
+    bool bouton = false;
+    rdtest::QuandModal([&](QWidget* w) {
+        bouton = aide.B_ImageHLP->isVisible();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    aide.Demande_Aide();
+    EXPECT_FALSE(failsafe.declenche);
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_TRUE(bouton);
+    EXPECT_EQ(image.Picture().size(), QSize(4, 4));
 }
 
 TEST(OuvreModal, ExecWithOkOnTheFirstQuestionnaire)
