@@ -16,6 +16,8 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setShowGrid(true);
     setWordWrap(false);
+    // Like the form library's grid, the first row after the header starts as the selected one.
+    if (rowCount > 1) setCurrentCell(0, 0);
 }
 
 QString TStringGrid::Cells(int col, int row) const

@@ -104,6 +104,25 @@ TEST_F(Grille, TwentyQuestionsThenFiveLeaveTheRowsAfterEmpty)
         for (int c = 0; c < 3; ++c) ASSERT_EQ(cell(c, r), "") << c << "," << r;
 }
 
+// The grid always has a selected row, the first after the header at start; a new file keeps it.
+TEST_F(Grille, SelectedRowFromTheStartAndKeptByTheNextFile)
+{
+    TStringGrid& g = *main->tableau;
+    const auto selected = [&] {
+        const QModelIndexList rows = g.selectionModel()->selectedRows();
+        return rows.size() == 1 ? rows[0].row() + 1 : -1;  // grid rows count the header
+    };
+    EXPECT_EQ(selected(), 1);
+    affiche({Q("A", 2, {1}), Q("B", 2, {1})}, "\x01\x01");
+    EXPECT_EQ(selected(), 1);
+    g.selectRow(9 - 1);
+    rep("Y1.REP", "AUTRE", "TEST.ZOV", "\x02\x02");
+    commun.NomReponses = "Y1.REP";
+    main->Affiche_Reponses();
+    ASSERT_EQ(main->Nom->caption(), "AUTRE");
+    EXPECT_EQ(selected(), 9);
+}
+
 TEST_F(Grille, RefusedFileLeavesGridLabelsAndCounts)
 {
     affiche({Q("A", 2, {1})}, "\x01");
