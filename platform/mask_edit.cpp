@@ -55,6 +55,7 @@ TMaskEdit::TMaskEdit(IDialogs& dialogs, const QString& editMask, QWidget* parent
         }
     }
     values_ = QString(int(slots_.size()), QChar());
+    onFocus_ = values_;
     setMaxLength(int(slots_.size()));
     refresh(0);
     // Only keys and keyboard paste go through the mask. Any other edit (the X selection pasted
@@ -158,7 +159,9 @@ void TMaskEdit::keyPressEvent(QKeyEvent* e)
     switch (e->key()) {
         case Qt::Key_Escape:
             if (modified_) {
-                SetText(onFocus_);
+                values_ = onFocus_;
+                modified_ = false;
+                refresh(0);
                 e->accept();
                 return;
             }
@@ -225,7 +228,7 @@ void TMaskEdit::focusInEvent(QFocusEvent* e)
     setCursorPosition(cursor);
     // The field keeps its text and cursor: nothing is selected when it takes the focus.
     if (!refocus_ && e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) {
-        onFocus_ = Text();
+        onFocus_ = values_;
         modified_ = false;
     }
     deselect();

@@ -61,7 +61,7 @@ private:
     std::vector<Slot> slots_;
     QString values_;  // one character per position, QChar() when empty
     QChar blank_ = u'_';
-    QString onFocus_;
+    QString onFocus_;  // the positions as they were when the field took the focus
     bool modified_ = false;
     bool inSortie_ = false;
     bool refocus_ = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 
 #include "helpers.h"
@@ -206,6 +207,26 @@ TEST(MaskEdit, PositionsOfTheNameMask)
     QTest::keyClick(&e, Qt::Key_Backspace);
     EXPECT_EQ(e.text(), "_B" + QString(13, u'_'));
     EXPECT_EQ(e.Text(), "B" + QString(13, u' ')) << "empty positions before the first filled one are dropped";
+}
+
+TEST(MaskEdit, EscapeGivesBackThePositionsAsTheyWere)
+{
+    FakeDialogs dialogs;
+    QWidget fenetre;
+    TMaskEdit e(dialogs, "!>LLLLLLccccccccc;0;_", &fenetre);
+    QLineEdit autre(&fenetre);
+    autre.move(0, 40);
+    fenetre.show();
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    e.setFocus();
+    rdtest::Tape(&e, "DUPONT JEAN");  // a typed space is a filled position
+    autre.setFocus();
+    e.setFocus();
+    rdtest::Tape(&e, "NE");
+    QTest::keyClick(&e, Qt::Key_Escape);
+    EXPECT_EQ(e.text(), "DUPONT JEAN" + QString(4, u'_'));
+    EXPECT_FALSE(e.Modified());
 }
 
 // What the field shows is what it holds, however the text was edited.
