@@ -51,7 +51,8 @@ ClassWindow::~ClassWindow() = default;
 bool ClassWindow::Create(int x, int y, int width, int height)
 {
     move(x, y);
-    resize(width, height);
+    // No sizing border and no maximize box: the user cannot change the window's size.
+    setFixedSize(width, height);
     LayOutScrollBar();
     SendMessage(WM_CREATE, 0, 0);
     if (destroyed_) return false;

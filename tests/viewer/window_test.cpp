@@ -62,6 +62,15 @@ TEST(ClassWindow, StyleBitsGiveTheLook)
     EXPECT_TRUE(closebox & Qt::WindowStaysOnTopHint);
 }
 
+TEST(ClassWindow, HasTheSizeOfTheCommandLineAndNoWayToChangeIt)
+{
+    LiveViewer v("Hello", WS_POPUP | WS_VSCROLL | WS_CAPTION | WS_SYSMENU, 200, 100);
+    ASSERT_TRUE(v.created);
+    EXPECT_EQ(v.window->size(), QSize(200, 100));
+    EXPECT_EQ(v.window->minimumSize(), QSize(200, 100));
+    EXPECT_EQ(v.window->maximumSize(), QSize(200, 100));
+}
+
 TEST(ClassWindow, AShortTextHasNoScrollBarAndPaintsWhiteAroundItsText)
 {
     LiveViewer v("Hello", WS_POPUP | WS_VSCROLL, 200, 100);
