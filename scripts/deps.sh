@@ -8,7 +8,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   libfluidsynth3 timgm6mb-soundfont
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fontconfig qt6-translations-l10n
   libwmf-dev
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   xvfb xdotool xauth ffmpeg x11-utils
