@@ -50,6 +50,8 @@ TF_Ouvre::TF_Ouvre(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
     const design::Scale s;
     setFont(design::font(s, "System", -17, 1));
     design::clientSize(s, this, 371, 258);
+    // A dialog frame: the window cannot be resized.
+    setFixedSize(size());
 
     Label2 = Titre(this, "Label2", "Thème");
     design::place(s, Label2, 53, 5, 78, 20);

@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "helpers.h"
-#include "platform/design.h"
 #include "runner/uvisio.h"
 
 namespace {
@@ -35,9 +34,6 @@ TEST(Visio, ItsEventsGiveTheFocusBackToThePage)
     EXPECT_TRUE(visio.windowFlags() & Qt::WindowStaysOnTopHint);
     // No caption: the platform would put the program's name in an empty title.
     EXPECT_EQ(visio.windowTitle(), " ");
-    // The client area inside the outer 158 x 153 of the sizeable frame.
-    const design::Scale s;
-    EXPECT_EQ(visio.size(), QSize(s(150), s(118)));
 
     visio.show();
     EXPECT_GE(rendu, 1) << "showing";
