@@ -1,12 +1,10 @@
 #include "review/demarrage.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyle>
-#include <QTranslator>
 
 #include "platform/dialogs.h"
+#include "platform/form_library.h"
 #include "platform/instance.h"
 #include "platform/printer.h"
 #include "platform/resources.h"
@@ -19,11 +17,7 @@
 int Demarrage_Revue(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // The open dialog is Qt's own; its texts come in French like the rest of the program.
-    QTranslator francais;
-    if (francais.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&francais);
+    InstallFormLibrary(app);
     E_commun commun;
     Initialise_Revue(commun);
     QApplication::setApplicationName(QStringLiteral("KORDALE pour Windows"));

@@ -1,6 +1,7 @@
 #include "runner/demarrage.h"
 
 #include "platform/dialogs.h"
+#include "platform/form_library.h"
 #include "platform/instance.h"
 #include "platform/media.h"
 #include "platform/resources.h"
@@ -23,6 +24,7 @@
 
 int Demarrage(QApplication& app)
 {
+    InstallFormLibrary(app);
     U_Commun commun;
     const QScreen* ecran = QGuiApplication::primaryScreen();
     Initialise_Commun(commun, ecran ? ecran->geometry().height() : 480);
