@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "platform/core/idialogs.h"
 
@@ -54,42 +56,20 @@ bool Ferme_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs)
 
 namespace {
 
-enum class ReadStatus { Whole, End, Failure };
-
-// Reads exactly size bytes; End when the file ends before the first byte, Failure on a short read.
-ReadStatus ReadExactly(int fd, void* buffer, std::size_t size)
+// Reads up to limit bytes, until the end of the file; nothing when a read fails.
+std::optional<std::vector<std::byte>> ReadUpTo(int fd, std::size_t limit)
 {
-    auto* out = static_cast<char*>(buffer);
+    std::vector<std::byte> bytes(limit);
     std::size_t got = 0;
-    while (got < size) {
-        const ssize_t r = ::read(fd, out + got, size - got);
+    while (got < limit) {
+        const ssize_t r = ::read(fd, bytes.data() + got, limit - got);
         if (r < 0 && errno == EINTR) continue;
-        if (r < 0) return ReadStatus::Failure;
-        if (r == 0) return got == 0 ? ReadStatus::End : ReadStatus::Failure;
+        if (r < 0) return std::nullopt;
+        if (r == 0) break;
         got += static_cast<std::size_t>(r);
     }
-    return ReadStatus::Whole;
-}
-
-// Reads the records into the table, one at a time; the count read so far is kept in n.
-bool ReadRecords(int fd, TQuestions& table, std::size_t& n)
-{
-    for (;;) {
-        if (n == MaxQuestions) {
-            char extra;
-            // A 21st record refuses the whole file rather than cutting it to 20.
-            return ReadExactly(fd, &extra, 1) == ReadStatus::End;
-        }
-        switch (ReadExactly(fd, &table[n + 1], RecordSize)) {
-            case ReadStatus::Whole:
-                ++n;
-                break;
-            case ReadStatus::End:
-                return true;
-            case ReadStatus::Failure:
-                return false;
-        }
-    }
+    bytes.resize(got);
+    return bytes;
 }
 
 }  // namespace
@@ -100,14 +80,17 @@ bool Lit_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs)
     // Callers own the table; one is made here only so that a forgotten allocation cannot crash.
     if (!etat.Questions) etat.Questions = std::make_unique<TQuestions>();
     etat.NbQuestions = 0;
+    // One byte past twenty records is enough to refuse a 21st rather than cut the file to 20.
+    const auto bytes = ReadUpTo(etat.FichierQuestionnaire, MaxQuestions * RecordSize + 1);
     std::size_t n = 0;
-    if (!ReadRecords(etat.FichierQuestionnaire, *etat.Questions, n)) {
+    const ParseResult result = bytes ? ParseQuestionnaire(*bytes, *etat.Questions, n) : ParseResult::ReadError;
+    if (result == ParseResult::ReadError) {
         Message_Erreur(dialogs, "Erreur en lecture du fichier.");
         Ferme_Questionnaire(etat, dialogs);
         return false;
     }
     Ferme_Questionnaire(etat, dialogs);
-    if (n == 0) return false;
+    if (result == ParseResult::Empty) return false;
     etat.NbQuestions = static_cast<std::uint8_t>(n);
     etat.NumQuestion = 1;
     return true;

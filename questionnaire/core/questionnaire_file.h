@@ -28,7 +28,7 @@ ParseResult ParseQuestionnaire(std::span<const std::byte> bytes, TQuestions& tab
 void Message_Erreur(IDialogs& dialogs, const std::string& text);
 // Opens NomQuestionnaire for reading only (a folder does not open); "Erreur à l'ouverture du fichier".
 bool Ouvre_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs);
-// Loads the whole file, 1380 bytes per read, and leaves it closed. When Questions is null a table is
+// Loads the whole file through ParseQuestionnaire and leaves it closed. When Questions is null a table is
 // allocated rather than written through a null pointer; callers still own and allocate it.
 bool Lit_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs);
 // Closes and forgets the descriptor; "Impossible de fermer le fichier..." when that fails.
