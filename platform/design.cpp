@@ -26,4 +26,15 @@ QFont font(const Scale& s, const QString& name, int designHeight, std::uint8_t s
     return fonts::MakeQFont(name, s.fontHeight(designHeight), style);
 }
 
+fonts::LogicalFont logicalFont(const Scale& s, const QString& name, int designHeight, std::uint8_t style,
+                               colors::TColor color)
+{
+    fonts::LogicalFont f(s.ppi());
+    f.setName(name);
+    f.setHeight(s.fontHeight(designHeight));
+    f.setStyle(style);
+    f.setColor(color);
+    return f;
+}
+
 }  // namespace design

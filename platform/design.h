@@ -36,5 +36,8 @@ void place(QWidget* w, int left, int top, int width, int height);
 void clientSize(const Scale& s, QWidget* form, int width, int height);
 // A form font from its design height (fonts::MakeQFont at the scaled height).
 QFont font(const Scale& s, const QString& name, int designHeight, std::uint8_t style = 0);
+// A label's font from its design height: `name` at the scaled height, with its style and colour.
+fonts::LogicalFont logicalFont(const Scale& s, const QString& name, int designHeight, std::uint8_t style = 0,
+                               colors::TColor color = colors::clWindowText);
 
 }  // namespace design

@@ -25,12 +25,7 @@ const QString kTimes = QStringLiteral("Times New Roman");
 
 fonts::LogicalFont fontOf(const design::Scale& s, int designHeight, std::uint8_t style, TColor color)
 {
-    fonts::LogicalFont f(s.ppi());
-    f.setName(kTimes);
-    f.setHeight(s.fontHeight(designHeight));
-    f.setStyle(style);
-    f.setColor(color);
-    return f;
+    return design::logicalFont(s, kTimes, designHeight, style, color);
 }
 
 Label* label(const design::Scale& s, QWidget* parent, const char* text, int l, int t, int w, int h,

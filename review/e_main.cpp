@@ -99,10 +99,7 @@ void TE_FMAIN::creeVue()
     Panel2->setFixedHeight(s(48));
     auto label = [&](const char* caption, const char* hint, int left, int top, int width, bool centre) {
         auto* l = new Label(Panel2);
-        fonts::LogicalFont f(s.ppi());
-        f.setHeight(s.fontHeight(16));
-        f.setColor(colors::clWindowText);
-        l->setLogicalFont(f);
+        l->setLogicalFont(design::logicalFont(s, QStringLiteral("System"), 16));
         l->setTransparent(true);
         design::place(s, l, left, top, width, 20);
         l->setAlignment(centre ? Label::Alignment::Center : Label::Alignment::Left);

@@ -18,12 +18,7 @@ TE_Result::TE_Result(const E_commun& commun, QWidget* parent)
     setFont(design::font(s, QStringLiteral("Times New Roman"), -16, fonts::fsBold));
 
     auto police = [&](int height, colors::TColor color) {
-        fonts::LogicalFont f(s.ppi());
-        f.setName(QStringLiteral("Times New Roman"));
-        f.setHeight(s.fontHeight(height));
-        f.setStyle(fonts::fsBold);
-        f.setColor(color);
-        return f;
+        return design::logicalFont(s, QStringLiteral("Times New Roman"), height, fonts::fsBold, color);
     };
     auto label = [&](const char* caption, int left, int top, int width, int height, bool autoSize = false) {
         auto* l = new Label(this);
