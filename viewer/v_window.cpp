@@ -121,7 +121,7 @@ void ClassWindow::DestroyWindow()
 void ClassWindow::MessageBox(const std::string& text)
 {
     // The box shows its own arrow, as a box did on the original platform.
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    SetCursor(CursorShape::Arrow);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("PavoView"), QString::fromStdString(text),
                     QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
