@@ -13,6 +13,7 @@
 #include "platform/glyph_button.h"
 #include "platform/speed_button.h"
 #include "questionnaire/core/u_commun.h"
+#include "runner/fichiers.h"
 #include "runner/r_imghlp.h"
 
 namespace {
@@ -87,12 +88,18 @@ TF_Aide::TF_Aide(U_Commun& commun, IDialogs& dialogs, std::function<void()> rend
     setTabOrder(Memo_Aide, BitBtn1);
 }
 
-void TF_Aide::Demande_Aide()
+const TQuestion* TF_Aide::questionCourante() const
 {
     const auto n = commun_.Q.NumQuestion;
-    if (!commun_.Q.Questions || n < 1 || n > commun_.Q.NbQuestions) return;
-    const TQuestion& q = (*commun_.Q.Questions)[n];
-    if (q.Aide.empty() && q.ImageAide.empty()) {
+    if (!commun_.Q.Questions || n < 1 || n > commun_.Q.NbQuestions) return nullptr;
+    return &(*commun_.Q.Questions)[n];
+}
+
+void TF_Aide::Demande_Aide()
+{
+    const TQuestion* q = questionCourante();
+    if (!q) return;
+    if (q->Aide.empty() && q->ImageAide.empty()) {
         dialogs_.Message("Aucune aide disponible pour cette question");
     } else {
         if (commun_.NbAides < std::numeric_limits<std::int16_t>::max()) ++commun_.NbAides;
@@ -107,17 +114,14 @@ void TF_Aide::Demande_Aide()
 
 void TF_Aide::FormShow()
 {
-    const TQuestion* q = nullptr;
-    const auto n = commun_.Q.NumQuestion;
-    if (commun_.Q.Questions && n >= 1 && n <= commun_.Q.NbQuestions) q = &(*commun_.Q.Questions)[n];
+    const TQuestion* q = questionCourante();
     Memo_Aide->setPlainText(q ? QString::fromStdString(ansi::ToUtf8(q->Aide.view())) : QString());
 
     bool image = false;
     if (q && !q->ImageAide.empty() && imageHlp_) {
         // The picture is looked for by its bare name in the current directory.
         const std::string nom = ansi::ToUtf8(dosnames::FilePart(q->ImageAide.view()));
-        const std::string dossier = QDir::currentPath().toStdString();
-        const std::string chemin = dosnames::FindNoCase(dossier, nom).value_or(dosnames::Join(dossier, nom));
+        const std::string chemin = CheminSansCasse(QDir::currentPath().toStdString(), nom);
         std::string erreur;
         image = imageHlp_->Charge(chemin, erreur);
         if (!image) dialogs_.Erreur(erreur);

@@ -8,6 +8,7 @@ class IDialogs;
 class QPlainTextEdit;
 class SpeedButton;
 class TR_ImageHLP;
+struct TQuestion;
 struct U_Commun;
 
 // The help window: the help text of the question on the page and, when its help picture could be
@@ -37,6 +38,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The question on the page; null before the quiz has started.
+    const TQuestion* questionCourante() const;
+
     U_Commun& commun_;
     IDialogs& dialogs_;
     std::function<void()> rendFocus_;

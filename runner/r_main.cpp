@@ -7,12 +7,12 @@
 #include "platform/label.h"
 #include "questionnaire/core/u_commun.h"
 #include "runner/cursors.h"
+#include "runner/fichiers.h"
 #include "runner/r_outils.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,11 +26,6 @@ namespace {
 const char* const kHintQst = "\"Cliquez\" pour relancer le média";
 const char* const kHintProp = "\"Cliquez\" pour valider la réponse";
 const char* const kStartPicture = "VOLTANE.BMP";
-
-bool Existe(const std::string& chemin)
-{
-    return !chemin.empty() && QFileInfo(QString::fromStdString(chemin)).isFile();
-}
 
 // The folder part of a path without its last separator; the root keeps its separator.
 std::string DossierSans(const std::string& chemin)
@@ -169,7 +164,7 @@ void TF_MAIN::FormShow()
         const std::string a = QDir::cleanPath(absolu).toStdString();
         commun_.RepQuestionnaire = DossierSans(a);
         std::string nom = dosnames::AppendZovExtension(a);
-        if (!Existe(nom))
+        if (!EstFichier(nom))
             if (auto trouve = dosnames::FindNoCase(commun_.RepQuestionnaire, dosnames::FilePart(nom)))
                 nom = *trouve;
         commun_.Q.NomQuestionnaire = nom;
@@ -211,7 +206,7 @@ void TF_MAIN::B_DebutClick()
     B_Debut->hide();
     Efface_Image();
     // A questionnaire that does not load offers the dialog again; its Cancel ends the program.
-    bool choisir = !Existe(commun_.Q.NomQuestionnaire);
+    bool choisir = !EstFichier(commun_.Q.NomQuestionnaire);
     for (;;) {
         if (choisir && !(liens_.F_Ouvre && liens_.F_Ouvre())) {
             if (liens_.Fin)

@@ -1,6 +1,5 @@
 #include "runner/r_ouvre.h"
 
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
@@ -11,6 +10,7 @@
 #include "platform/file_list.h"
 #include "platform/glyph_button.h"
 #include "questionnaire/core/u_commun.h"
+#include "runner/fichiers.h"
 
 namespace {
 
@@ -123,8 +123,7 @@ void TF_Ouvre::B_OKClick()
         commun_.Q.NomQuestionnaire = dosnames::Join(commun_.RepQuestionnaire, nom.toStdString());
     else
         FLB1->setFocus();
-    if (!commun_.Q.NomQuestionnaire.empty() &&
-        QFileInfo(QString::fromStdString(commun_.Q.NomQuestionnaire)).isFile())
+    if (EstFichier(commun_.Q.NomQuestionnaire))
         accept();
 }
 

@@ -6,11 +6,11 @@
 #include "platform/label.h"
 #include "questionnaire/core/u_commun.h"
 #include "runner/cursors.h"
+#include "runner/fichiers.h"
 #include "runner/r_imghlp.h"
 #include "runner/r_main.h"
 #include "runner/r_outils.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 
@@ -97,11 +97,8 @@ void TF_MAIN::setCouleur(colors::TColor c)
 
 std::string TF_MAIN::cheminDansQuestionnaire(const std::string& nom) const
 {
-    // Names from a record are bare names; they were copied from disks that ignore letter case.
-    const std::string nu = dosnames::FilePart(ansi::ToUtf8(nom));
-    if (auto trouve = dosnames::FindNoCase(commun_.RepQuestionnaire, nu))
-        return *trouve;
-    return dosnames::Join(commun_.RepQuestionnaire, nu);
+    // Names from a record are bare names.
+    return CheminSansCasse(commun_.RepQuestionnaire, dosnames::FilePart(ansi::ToUtf8(nom)));
 }
 
 // The media keeps the letter case of its record: the player finds the file and the video rule reads it.
@@ -179,7 +176,7 @@ void TF_MAIN::Termine_Affichage()
 
 void TF_MAIN::Affiche_Image(const std::string& chemin)
 {
-    if (!QFileInfo(QString::fromStdString(chemin)).isFile()) {
+    if (!EstFichier(chemin)) {
         Message_Erreur(dialogs_, "Fichier \"image\" non trouvé.");
         Zone_Image->hide();
         return;
