@@ -10,6 +10,7 @@
 #include "runner/r_outils.h"
 #include "runner/r_result.h"
 #include "tests/support/fake_dialogs.h"
+#include "tests/support/garde_dossier.h"
 #include "tests/support/zov_builder.h"
 
 #include <QApplication>
@@ -128,10 +129,6 @@ struct Banc {
     std::string nomEleve = "DUPONT         ";
 };
 
-// The current folder is process-wide: tests that change it put it back.
-struct GardeDossier {
-    QString avant = QDir::currentPath();
-    ~GardeDossier() { QDir::setCurrent(avant); }
-};
+using ::GardeDossier;
 
 }  // namespace banc

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "questionnaire/core/u_commun.h"
+#include "tests/support/garde_dossier.h"
 #include "tests/support/zov_builder.h"
 
 namespace rdtest {
@@ -79,15 +80,7 @@ inline std::unique_ptr<U_Commun> Commun(const std::vector<zovtest::Question>& qu
     return c;
 }
 
-// Keeps the current directory of the test process as it was.
-class GardeDossier {
-public:
-    GardeDossier() : avant_(QDir::currentPath()) {}
-    ~GardeDossier() { QDir::setCurrent(avant_); }
-
-private:
-    QString avant_;
-};
+using ::GardeDossier;
 
 // A WAV file of `ms` milliseconds of a 440 Hz tone, 8 kHz mono 16-bit, written byte by byte.
 std::string WavBytes(int ms);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/support/garde_dossier.h"
 #include "tests/viewer/fake_window.h"
 #include "viewer/v_wndproc.h"
 
@@ -138,10 +139,9 @@ TEST(ViewerWndProc, AMissingFolderFallsBackToTheOwnNameInTheCurrentFolder)
 {
     ViewerFixture f;
     f.Write("own.txt", "found");
-    QString previous = QDir::currentPath();
+    GardeDossier garde;
     QDir::setCurrent(f.dir.path());
     f.CreateNamed("C:\\NOWHERE\\own.txt");
-    QDir::setCurrent(previous);
     EXPECT_FALSE(f.window.destroyed);
     EXPECT_EQ(StoredLines(f.viewer->LineBuffer(), f.viewer->LineCount()), std::vector<std::string>{"found"});
 }
