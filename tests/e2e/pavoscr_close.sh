@@ -25,8 +25,7 @@ for line in "closed" "other.txt 0 0 100 100" "close me"; do
     alive "$first" || e2e_fail "'$line' ended the running viewer"
 done
 timeout 10 "$VIEWER" CLOSE || e2e_fail "second start CLOSE failed"
-for _ in $(seq 100); do alive "$first" || break; sleep 0.05; done
-alive "$first" && e2e_fail "CLOSE did not end the running viewer"
+e2e_wait_exit "$first" 5 || e2e_fail "CLOSE did not end the running viewer"
 wait "$first" || e2e_fail "the first viewer exited with $?"
 [ -S "$SOCKET" ] && e2e_fail "the window is still findable after it closed"
 
@@ -35,7 +34,7 @@ wait "$first" || e2e_fail "the first viewer exited with $?"
 E2E_PIDS+=("$first")
 wait_socket
 timeout 10 "$VIEWER" close || e2e_fail "second start close failed"
-timeout 10 tail --pid="$first" -f /dev/null || e2e_fail "close did not end the viewer"
+e2e_wait_exit "$first" || e2e_fail "close did not end the viewer"
 wait "$first" || e2e_fail "the first viewer exited with $?"
 
 # With no viewer running, "close" anywhere ends the new start at once, without a window.

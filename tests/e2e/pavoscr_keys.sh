@@ -33,6 +33,6 @@ KEYUP 0x70 0xc03b0001"
 [ "$(cat "$LOG")" = "$expected" ] || e2e_fail "the host received other messages"
 
 timeout 10 "$VIEWER" close
-timeout 10 tail --pid="$viewer" -f /dev/null || e2e_fail "the viewer did not close"
+e2e_wait_exit "$viewer" || e2e_fail "the viewer did not close"
 wait "$viewer" || e2e_fail "exit code $?"
 echo "pavoscr_keys: ok"

@@ -16,7 +16,7 @@ e2e_wait_window '^Fits$' >/dev/null
 [ -S "$SOCKET" ] || e2e_fail "the 32500-byte text has no window"
 xdotool search --name '^PavoView$' >/dev/null 2>&1 && e2e_fail "an error box came with the 32500-byte text"
 timeout 10 "$VIEWER" close
-timeout 10 tail --pid="$first" -f /dev/null || e2e_fail "the viewer did not close"
+e2e_wait_exit "$first" || e2e_fail "the viewer did not close"
 wait "$first" || e2e_fail "exit code $?"
 
 for file in large.txt missing.txt; do
@@ -26,7 +26,7 @@ for file in large.txt missing.txt; do
     [ -S "$SOCKET" ] && e2e_fail "$file: the window is findable while its error box shows"
     xdotool search --onlyvisible --name '^Shown$' >/dev/null 2>&1 && e2e_fail "$file: a window was shown"
     xdotool windowfocus --sync "$box" key Return
-    timeout 10 tail --pid="$pid" -f /dev/null || e2e_fail "$file: the viewer did not end after its box"
+    e2e_wait_exit "$pid" || e2e_fail "$file: the viewer did not end after its box"
     wait "$pid" || e2e_fail "$file: exit code $?"
 done
 echo "pavoscr_load: ok"

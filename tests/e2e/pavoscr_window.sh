@@ -21,7 +21,7 @@ sleep 0.5
 [ "$(geometry "$win")" = "212,154 300x200" ] || e2e_fail "moved to $(geometry "$win")"
 
 timeout 10 "$VIEWER" close
-timeout 10 tail --pid="$viewer" -f /dev/null || e2e_fail "the viewer did not close"
+e2e_wait_exit "$viewer" || e2e_fail "the viewer did not close"
 
 # Clamped to the frame: Left 500 and Width 300 give 140; Top 400 and Height 200 give 80.
 "$VIEWER" 'readme.txt 400 500 300 200 "Clamped"' & viewer=$!
@@ -30,5 +30,5 @@ win=$(e2e_wait_window '^Clamped$')
 sleep 0.3
 [ "$(geometry "$win")" = "692,544 140x80" ] || e2e_fail "clamped to $(geometry "$win")"
 timeout 10 "$VIEWER" close
-timeout 10 tail --pid="$viewer" -f /dev/null || e2e_fail "the viewer did not close"
+e2e_wait_exit "$viewer" || e2e_fail "the viewer did not close"
 echo "pavoscr_window: ok"

@@ -69,11 +69,7 @@ xdotool key Return
 e2e_wait_window "^Avertissement$" >/dev/null || e2e_fail "no quit question"
 sleep 0.2
 xdotool key Return
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && e2e_fail "voltane did not end on Oui"
+e2e_wait_exit "$pid" || e2e_fail "voltane did not end on Oui"
 
 for n in 1 2; do
     perl -e '

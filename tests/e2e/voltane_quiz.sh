@@ -77,11 +77,7 @@ e2e_wait_window "^Résultats au questionnaire$" >/dev/null || e2e_fail "no resul
 sleep 0.2
 xdotool key Return
 
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && e2e_fail "voltane did not end after the results"
+e2e_wait_exit "$pid" || e2e_fail "voltane did not end after the results"
 wait "$pid" || e2e_fail "voltane ended with $?"
 
 rep="$q/DUPONT1.REP"

@@ -17,11 +17,7 @@ box=$(e2e_wait_window "^voltane$") || e2e_fail "no refusal box"
 [ "$(xdotool search --onlyvisible --name "A propos de" | wc -l)" -eq 1 ] || e2e_fail "the second copy went on"
 xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key Return
-for _ in $(seq 50); do
-    kill -0 "$second" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$second" 2>/dev/null && e2e_fail "the second copy did not end"
+e2e_wait_exit "$second" 5 || e2e_fail "the second copy did not end"
 wait "$second" || e2e_fail "the second copy ended with $?"
 kill -0 "$first" 2>/dev/null || e2e_fail "the first copy was disturbed"
 

@@ -45,4 +45,14 @@ e2e_wait_window() {
     return 1
 }
 
+# Waits until a process has ended, for at most the given seconds (10 unless told); fails when it has not.
+e2e_wait_exit() {
+    local pid=$1 tries=$((${2:-10} * 10))
+    for _ in $(seq "$tries"); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    ! kill -0 "$pid" 2>/dev/null
+}
+
 e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
