@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/bevel_panel.h"
-#include "platform/core/ansi.h"
+#include "platform/ansi_text.h"
 #include "platform/core/dosnames.h"
 #include "platform/core/idialogs.h"
 #include "platform/design.h"
@@ -23,12 +23,6 @@
 #include "review/eresult.h"
 #include "review/glyphes.h"
 #include "review/string_grid.h"
-
-namespace {
-
-QString Texte(const std::string& cp1252) { return QString::fromStdString(ansi::ToUtf8(cp1252)); }
-
-}  // namespace
 
 TE_FMAIN::TE_FMAIN(E_commun& commun, IDialogs& dialogs, IPrinter& printer, QWidget* parent)
     : QWidget(parent), commun_(commun), dialogs_(dialogs), printer_(printer)
@@ -267,9 +261,9 @@ void TE_FMAIN::Affiche_Reponses()
     Panel1->hide();
     Nom_Rpp->setCaption(QFile::decodeName(QByteArray::fromStdString(commun_.NomReponses)));
     Nom_Zov->setCaption(QString::fromStdString(dosnames::FilePart(commun_.Q.NomQuestionnaire)));
-    Nom->setCaption(Texte(commun_.Ligne_Eleve));
-    Debut->setCaption(Texte(commun_.Ligne_Debut));
-    Fin->setCaption(Texte(commun_.Ligne_Fin));
+    Nom->setCaption(ansi::ToQString(commun_.Ligne_Eleve));
+    Debut->setCaption(ansi::ToQString(commun_.Ligne_Debut));
+    Fin->setCaption(ansi::ToQString(commun_.Ligne_Fin));
     Panel->show();
 
     for (int row = 0; row < tableau->RowCount(); ++row)
@@ -279,7 +273,7 @@ void TE_FMAIN::Affiche_Reponses()
     tableau->SetCells(0, 0, QString::fromUtf8("Questions posées"));
     for (std::size_t q = 1; q <= nb; ++q)
         tableau->SetCells(0, static_cast<int>(8 * (q - 1) + 1),
-                          QString::number(q) + QLatin1Char('-') + Texte(questions[q].Texte.str()));
+                          QString::number(q) + QLatin1Char('-') + ansi::ToQString(questions[q].Texte.view()));
     commun_.C = Comptes{};
     tableau->SetCells(1, 0, QString::fromUtf8("® = Réponse proposée"));
     tableau->SetCells(2, 0, QStringLiteral("Solutions"));
@@ -293,8 +287,8 @@ void TE_FMAIN::Affiche_Reponses()
             const int row = static_cast<int>(8 * (q - 1)) + k;
             std::string texte = p.Texte.empty() ? std::string("  ") : p.Texte.str();
             if (choisie) texte = std::string(1, Marque) + " " + texte;
-            tableau->SetCells(1, row, Texte(texte));
-            tableau->SetCells(2, row, juste ? Texte("\xAB") : QStringLiteral(" "));
+            tableau->SetCells(1, row, ansi::ToQString(texte));
+            tableau->SetCells(2, row, juste ? ansi::ToQString("\xAB") : QStringLiteral(" "));
             Compte_Reponses(juste, choisie, commun_.C);
         }
     }

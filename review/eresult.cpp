@@ -1,6 +1,6 @@
 #include "review/eresult.h"
 
-#include "platform/core/ansi.h"
+#include "platform/ansi_text.h"
 #include "platform/design.h"
 #include "platform/glyph_button.h"
 #include "platform/label.h"
@@ -63,7 +63,7 @@ void TE_Result::FormShow()
     B->setCaption(QString::number(c.NbBonnes));
     M->setCaption(QString::number(c.NbMauvaises));
     O->setCaption(QString::number(c.NbOubliees));
-    A->setCaption(QString::fromStdString(ansi::ToUtf8(commun_.Ligne_Aides)));
+    A->setCaption(ansi::ToQString(commun_.Ligne_Aides));
     const double note = Calcule_Note(c.NbBonnes, c.NbMauvaises, c.NbOubliees, commun_.Q.NbQuestions,
                                      Aides_Depuis_Ligne(commun_.Ligne_Aides));
     L_Note->setCaption(QString::fromStdString(Texte_Note(note)));
