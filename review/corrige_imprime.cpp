@@ -64,9 +64,7 @@ void Questions(Rapport& r, E_commun& c)
         r.Imprime_Ligne(A("- Question ") + std::to_string(q) + A(" -"));
         r.Imprime_Ligne(question.Texte.str());
         r.Imprime_Ligne(A("- Réponse(s) proposée(s) -"));
-        // A mask line shorter than the questionnaire leaves the questions past its end with nothing chosen.
-        const auto masque =
-            q <= c.Ligne_Reponses.size() ? static_cast<std::uint8_t>(c.Ligne_Reponses[q - 1]) : 0;
+        const std::uint8_t masque = Masque_Lu(c.Ligne_Reponses, q);
         for (int k = 1; k <= 8; ++k) {
             const TProposition& p = question.Props[k - 1];
             const bool juste = p.Juste != 0;

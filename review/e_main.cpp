@@ -278,8 +278,7 @@ void TE_FMAIN::Affiche_Reponses()
     tableau->SetCells(1, 0, QString::fromUtf8("® = Réponse proposée"));
     tableau->SetCells(2, 0, QStringLiteral("Solutions"));
     for (std::size_t q = 1; q <= nb; ++q) {
-        const auto masque =
-            q <= commun_.Ligne_Reponses.size() ? static_cast<std::uint8_t>(commun_.Ligne_Reponses[q - 1]) : 0;
+        const std::uint8_t masque = Masque_Lu(commun_.Ligne_Reponses, q);
         for (int k = 1; k <= 8; ++k) {
             const TProposition& p = questions[q].Props[k - 1];
             const bool choisie = Choisie(masque, k);

@@ -21,6 +21,11 @@ void Compte_Reponses(bool juste, bool choisie, Comptes& comptes);
 // Bit k-1 set when proposal k was chosen (its text begins with Marque).
 std::uint8_t Masque_Reponse(const TQuestion& question);
 inline bool Choisie(std::uint8_t masque, int k) { return (masque >> (k - 1)) & 1; }
+// The mask of question q (1-based) as read from an answer file's line 6; 0, nothing chosen, past its end.
+inline std::uint8_t Masque_Lu(std::string_view reponses, std::size_t q)
+{
+    return q <= reponses.size() ? static_cast<std::uint8_t>(reponses[q - 1]) : 0;
+}
 
 // The correction of questions 1..nbQuestions: adds every proposal to the counts with Compte_Reponses
 // (all eight slots, with or without text) and returns the mask line, one Masque_Reponse per question.
