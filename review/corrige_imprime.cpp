@@ -83,8 +83,7 @@ void Questions(Rapport& r, E_commun& c)
 
 void Totaux(Rapport& r, const E_commun& c)
 {
-    const double note = Calcule_Note(c.C.NbBonnes, c.C.NbMauvaises, c.C.NbOubliees, c.Q.NbQuestions,
-                                     Aides_Depuis_Ligne(c.Ligne_Aides));
+    const double note = Note_Proposee(c);
     r.Imprime_Ligne(A("Nombre de bonne(s) réponse(s) : ") + std::to_string(c.C.NbBonnes));
     r.Imprime_Ligne(A("Nombre de mauvaise(s) réponse(s) : ") + std::to_string(c.C.NbMauvaises));
     r.Imprime_Ligne(A("Nombre d'oubli(s) : ") + std::to_string(c.C.NbOubliees));

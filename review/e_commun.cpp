@@ -7,6 +7,7 @@
 #include "platform/core/ansi.h"
 #include "platform/core/dosnames.h"
 #include "platform/core/idialogs.h"
+#include "questionnaire/core/note.h"
 
 namespace {
 
@@ -26,6 +27,13 @@ void Initialise_Revue(E_commun& commun)
     commun.Q.NomQuestionnaire.clear();
     commun.Q.NumQuestion = 0;
     commun.Q.NbQuestions = 0;
+}
+
+double Note_Proposee(const E_commun& commun)
+{
+    const Comptes& c = commun.C;
+    return Calcule_Note(c.NbBonnes, c.NbMauvaises, c.NbOubliees, commun.Q.NbQuestions,
+                        Aides_Depuis_Ligne(commun.Ligne_Aides));
 }
 
 std::string CheminReponses(const E_commun& commun, std::string_view nomReponses)

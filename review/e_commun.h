@@ -25,6 +25,9 @@ struct E_commun {
 
 void Initialise_Revue(E_commun& commun);
 
+// The proposed mark of the counts held, with the help count of Ligne_Aides.
+double Note_Proposee(const E_commun& commun);
+
 // The folder part of NomQuestionnaire followed by an answer file's name.
 std::string CheminReponses(const E_commun& commun, std::string_view nomReponses);
 

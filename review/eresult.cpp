@@ -64,9 +64,7 @@ void TE_Result::FormShow()
     M->setCaption(QString::number(c.NbMauvaises));
     O->setCaption(QString::number(c.NbOubliees));
     A->setCaption(ansi::ToQString(commun_.Ligne_Aides));
-    const double note = Calcule_Note(c.NbBonnes, c.NbMauvaises, c.NbOubliees, commun_.Q.NbQuestions,
-                                     Aides_Depuis_Ligne(commun_.Ligne_Aides));
-    L_Note->setCaption(QString::fromStdString(Texte_Note(note)));
+    L_Note->setCaption(QString::fromStdString(Texte_Note(Note_Proposee(commun_))));
 }
 
 void TE_Result::showEvent(QShowEvent* e)
