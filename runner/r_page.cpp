@@ -153,7 +153,6 @@ void TF_MAIN::Affiche_Question()
         l->setVisible(!l->caption().isEmpty());
     L_Qst->setVisible(!L_Qst->caption().isEmpty());
 
-    L_Qst->setShowHint(true);
     const int curseur = CurseurMedia(r.Media.view());
     L_Qst->setCursor(curseurs_[curseur]);
     L_Qst->setShowHint(curseur != TableCurseurs::Defaut);
