@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/core/ansi.h"
-#include "platform/core/dosnames.h"
 #include "questionnaire/core/answer_file.h"
 #include "questionnaire/core/questionnaire_file.h"
 #include "tests/support/fake_dialogs.h"
@@ -70,10 +68,7 @@ void BM_NameSearch10000(benchmark::State& state)
 {
     const fs::path dir = CrowdedFolder();
     for (auto _ : state) {
-        std::vector<std::string> entries;
-        for (const std::string& name : dosnames::ListMatching(dir.string(), "*.*"))
-            entries.push_back(ansi::FromUtf8(name));
-        const int highest = PlusHautNumero(entries, "ABCDEF");
+        const int highest = PlusHautNumeroDossier(dir.string(), "ABCDEF");
         if (highest != 50) state.SkipWithError("wrong number");
     }
 }

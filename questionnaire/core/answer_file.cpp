@@ -123,6 +123,15 @@ int PlusHautNumero(const std::vector<std::string>& entries, std::string_view pre
     return highest;
 }
 
+int PlusHautNumeroDossier(const std::string& folder, std::string_view prefixe)
+{
+    // Entry names are UTF-8 on disk while the prefix is code page 1252, as the student's name is.
+    std::vector<std::string> entries;
+    for (const std::string& name : dosnames::ListMatching(folder, "*.*"))
+        entries.push_back(ansi::FromUtf8(name));
+    return PlusHautNumero(entries, prefixe);
+}
+
 namespace {
 
 bool WriteAll(int fd, std::string_view data, std::size_t& ecrits)
@@ -155,13 +164,9 @@ std::optional<std::string> EcritFichierReponses(const std::string& folder, std::
     std::size_t ignore = 0;
     std::size_t& total = ecrits ? *ecrits : ignore;
     total = 0;
-    // Entry names are UTF-8 on disk while the prefix is code page 1252, as the student's name is.
-    std::vector<std::string> entries;
-    for (const std::string& name : dosnames::ListMatching(folder, "*.*"))
-        entries.push_back(ansi::FromUtf8(name));
     const std::string sure = PrefixeReponses(prefixe);
     // Far more numbers than any folder can hold: the loop only ends on a free name or a real error.
-    for (int numero = PlusHautNumero(entries, sure) + 1; numero < 1'000'000; ++numero) {
+    for (int numero = PlusHautNumeroDossier(folder, sure) + 1; numero < 1'000'000; ++numero) {
         const std::string nom = ansi::ToUtf8(sure + std::to_string(numero) + ".REP");
         const std::string path = dosnames::Join(folder, nom);
         const int fd = dosnames::CreateExclusive(path);

@@ -55,6 +55,8 @@ std::string PrefixeReponses(std::string_view nomEleve);
 // Highest number of prefix??.REP among the entries (bare names, code page 1252), in their order,
 // stopping at a non-number. Entries that do not match the pattern are passed over.
 int PlusHautNumero(const std::vector<std::string>& entries, std::string_view prefixe);
+// The same over the entries of a folder as they are on disk (UTF-8 names, read as code page 1252).
+int PlusHautNumeroDossier(const std::string& folder, std::string_view prefixe);
 
 // Writes a new answer file in the folder, named prefix + (Highest + 1) + ".REP". It never replaces an
 // existing file: when that name is taken, or the number would be 100 or more, the next free number is
