@@ -1,9 +1,10 @@
 #include "platform/glyph_button.h"
 
 #include <QDialog>
-#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "platform/glyph.h"
 
 GlyphButton::GlyphButton(Kind kind, QWidget* parent) : QPushButton(parent), kind_(kind), result_(Result::None)
 {
@@ -27,10 +28,7 @@ GlyphButton::GlyphButton(Kind kind, QWidget* parent) : QPushButton(parent), kind
 
 void GlyphButton::setGlyph(const QPixmap& normal, const QPixmap& disabled)
 {
-    QIcon icon;
-    icon.addPixmap(normal, QIcon::Normal);
-    if (!disabled.isNull()) icon.addPixmap(disabled, QIcon::Disabled);
-    setIcon(icon);
+    setIcon(GlyphIcon(normal, disabled));
     setIconSize(normal.size());
 }
 

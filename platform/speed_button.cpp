@@ -1,6 +1,6 @@
 #include "platform/speed_button.h"
 
-#include <QIcon>
+#include "platform/glyph.h"
 
 SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)
 {
@@ -13,10 +13,7 @@ void SpeedButton::setGlyph(const QPixmap& normal, const QPixmap& disabled)
 {
     normal_ = normal;
     disabled_ = disabled;
-    QIcon icon;
-    icon.addPixmap(normal, QIcon::Normal);
-    if (!disabled.isNull()) icon.addPixmap(disabled, QIcon::Disabled);
-    setIcon(icon);
+    setIcon(GlyphIcon(normal, disabled));
     setIconSize(normal.size());
 }
 
