@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <limits>
 
+#include "platform/ansi_text.h"
 #include "platform/core/ansi.h"
 #include "platform/core/dosnames.h"
 #include "platform/core/idialogs.h"
@@ -115,7 +116,7 @@ void TF_Aide::Demande_Aide()
 void TF_Aide::FormShow()
 {
     const TQuestion* q = questionCourante();
-    Memo_Aide->setPlainText(q ? QString::fromStdString(ansi::ToUtf8(q->Aide.view())) : QString());
+    Memo_Aide->setPlainText(q ? ansi::ToQString(q->Aide.view()) : QString());
 
     bool image = false;
     if (q && !q->ImageAide.empty() && imageHlp_) {

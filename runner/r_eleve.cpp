@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 
-#include "platform/core/ansi.h"
+#include "platform/ansi_text.h"
 #include "platform/core/idialogs.h"
 #include "platform/design.h"
 #include "platform/glyph_button.h"
@@ -80,7 +80,7 @@ bool TF_ELEVE::Verifie()
 {
     const QString text = ME_ELEVE->Text();
     if (NomValide(text)) {
-        commun_.NomEleve = ansi::FromUtf8(text.toStdString());
+        commun_.NomEleve = ansi::FromQString(text);
         verifie_ = text;
         return true;
     }

@@ -1,5 +1,6 @@
 // The question page of TF_MAIN: laying a record out, finishing the display, the picture, the
 // answer capture and storing the page back into the record.
+#include "platform/ansi_text.h"
 #include "platform/core/ansi.h"
 #include "platform/core/dosnames.h"
 #include "platform/core/idialogs.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-QString Texte(std::string_view cp1252) { return QString::fromStdString(ansi::ToUtf8(cp1252)); }
-std::string Octets(const QString& s) { return ansi::FromUtf8(s.toStdString()); }
-
 // A record from a bad file is laid out with safe values instead of half laid out.
 colors::TColor Sure(colors::TColor c, colors::TColor defaut) { return colors::IsValid(c) ? c : defaut; }
 std::uint8_t PasSur(std::uint8_t pitch) { return pitch <= fonts::fpFixed ? pitch : fonts::fpDefault; }
@@ -28,7 +26,7 @@ void AppliquePolice(Label* l, const TPolice& p)
     fonts::LogicalFont f = l->logicalFont();
     f.setColor(Sure(p.Color, colors::clBlack));
     f.setHeight(p.Height);
-    f.setName(Texte(p.Name.view()));
+    f.setName(ansi::ToQString(p.Name.view()));
     f.setPitch(PasSur(p.Pitch));
     f.setSize(p.Size);
     f.setStyle(p.Style);
@@ -39,7 +37,7 @@ void StockePolice(const Label* l, TPolice& p)
 {
     const fonts::LogicalFont& f = l->logicalFont();
     p.Color = f.color();
-    p.Name = Octets(f.name());
+    p.Name = ansi::FromQString(f.name());
     p.Height = static_cast<std::int16_t>(f.height());
     p.Pitch = f.pitch();
     p.Size = static_cast<std::int16_t>(f.size());
@@ -117,7 +115,7 @@ QString TF_MAIN::texteProposition(int k) const
         if (complet.size() == TProposition{}.Texte.capacity && complet.starts_with(reste))
             t = Marque + complet;
     }
-    return Texte(t);
+    return ansi::ToQString(t);
 }
 
 void TF_MAIN::Affiche_Question()
@@ -125,7 +123,7 @@ void TF_MAIN::Affiche_Question()
     const TQuestion& r = (*commun_.Q.Questions)[commun_.Q.NumQuestion];
     setCouleur(Sure(r.CouleurFond, colors::clBtnFace));
 
-    L_Qst->setCaption(Texte(r.Texte.view()));
+    L_Qst->setCaption(ansi::ToQString(r.Texte.view()));
     AppliquePolice(L_Qst, r.PoliceQst);
     AppliqueCouleur(L_Qst, Sure(r.CouleurQst, colors::clBtnFace));
     Place(L_Qst, r.PosQst);
@@ -201,7 +199,7 @@ void TF_MAIN::Sauve_Question()
 {
     TQuestion& r = (*commun_.Q.Questions)[commun_.Q.NumQuestion];
     r.CouleurFond = couleur_;
-    r.Texte = Octets(L_Qst->caption());
+    r.Texte = ansi::FromQString(L_Qst->caption());
     StockePolice(L_Qst, r.PoliceQst);
     r.CouleurQst = L_Qst->color();
     StockePlace(L_Qst, r.PosQst);
@@ -212,7 +210,7 @@ void TF_MAIN::Sauve_Question()
     StockePolice(L_Prop1, r.PoliceProp);
     r.CouleurProp = L_Prop1->color();
     for (int k = 1; k <= 8; ++k) {
-        r.Props[k - 1].Texte = Octets(L_Prop(k)->caption());
+        r.Props[k - 1].Texte = ansi::FromQString(L_Prop(k)->caption());
         StockePlace(L_Prop(k), r.Props[k - 1]);
     }
     // Only shown, never hidden: the question label stays clickable with an empty text.
