@@ -147,6 +147,14 @@ bool TMaskEdit::typeChar(QChar c)
     return true;
 }
 
+void TMaskEdit::clearPosition(int pos)
+{
+    if (pos < 0 || pos >= values_.size()) return;
+    values_[pos] = QChar();
+    modified_ = true;
+    refresh(pos);
+}
+
 void TMaskEdit::keyPressEvent(QKeyEvent* e)
 {
     const QString text = e->text();
@@ -174,26 +182,14 @@ void TMaskEdit::keyPressEvent(QKeyEvent* e)
             e->accept();
             return;
         }
-        case Qt::Key_Backspace: {
-            int pos = cursorPosition() - 1;
-            if (pos >= 0) {
-                values_[pos] = QChar();
-                modified_ = true;
-                refresh(pos);
-            }
+        case Qt::Key_Backspace:
+            clearPosition(cursorPosition() - 1);
             e->accept();
             return;
-        }
-        case Qt::Key_Delete: {
-            const int pos = cursorPosition();
-            if (pos < values_.size()) {
-                values_[pos] = QChar();
-                modified_ = true;
-                refresh(pos);
-            }
+        case Qt::Key_Delete:
+            clearPosition(cursorPosition());
             e->accept();
             return;
-        }
         case Qt::Key_Left:
         case Qt::Key_Right:
         case Qt::Key_Home:

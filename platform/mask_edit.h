@@ -54,6 +54,8 @@ private:
     bool accepts(const Slot& s, QChar c) const;
     QChar cased(const Slot& s, QChar c) const;
     bool typeChar(QChar c);
+    // Empties one position (nothing when it is outside the field) and puts the cursor on it.
+    void clearPosition(int pos);
     void refresh(int cursor);
     bool requiredFilled() const;
 
