@@ -52,13 +52,22 @@ zovtest::Police Font(const std::string& v)
     return p;
 }
 
+// "left top width height" from the stream; false when the four numbers are not there.
+bool ReadBounds(std::istream& in, zovtest::Bounds& b)
+{
+    int l, t, w, h;
+    if (!(in >> l >> t >> w >> h)) return false;
+    b = {static_cast<std::int16_t>(l), static_cast<std::int16_t>(t), static_cast<std::int16_t>(w),
+         static_cast<std::int16_t>(h)};
+    return true;
+}
+
 zovtest::Bounds Box(const std::string& v)
 {
     std::stringstream in(v);
-    int l, t, w, h;
-    if (!(in >> l >> t >> w >> h)) throw std::invalid_argument("a position is: left top width height");
-    return {static_cast<std::int16_t>(l), static_cast<std::int16_t>(t), static_cast<std::int16_t>(w),
-            static_cast<std::int16_t>(h)};
+    zovtest::Bounds b;
+    if (!ReadBounds(in, b)) throw std::invalid_argument("a position is: left top width height");
+    return b;
 }
 
 // "[@left top width height] [*] text"; without a position the default two-column place is kept.
@@ -68,11 +77,8 @@ void Proposal(zovtest::Question& q, int k, std::string v)
     zovtest::Proposition& p = q.prop(k);
     if (!v.empty() && v[0] == '@') {
         std::stringstream in(v.substr(1));
-        int l, t, w, h;
-        if (!(in >> l >> t >> w >> h))
+        if (!ReadBounds(in, p.pos))
             throw std::invalid_argument("a proposal position is: @left top width height");
-        p.pos = {static_cast<std::int16_t>(l), static_cast<std::int16_t>(t), static_cast<std::int16_t>(w),
-                 static_cast<std::int16_t>(h)};
         std::getline(in, v);
         v = Trim(v);
     }
