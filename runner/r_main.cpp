@@ -89,12 +89,8 @@ void TF_MAIN::creeControles()
         l->setWordWrap(true);
         l->setColor(colors::clWhite);
         l->setTransparent(true);
-        fonts::LogicalFont f(s.ppi());
-        f.setName(QStringLiteral("Times New Roman"));
-        f.setHeight(s.fontHeight(-23));
-        f.setColor(colors::clBlack);
-        f.setStyle(gras ? fonts::fsBold : 0);
-        l->setLogicalFont(f);
+        l->setLogicalFont(design::logicalFont(s, QStringLiteral("Times New Roman"), -23,
+                                              gras ? fonts::fsBold : 0, colors::clBlack));
         l->setShowHint(true);
         l->hide();
         return l;

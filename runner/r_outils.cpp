@@ -116,9 +116,7 @@ TRF_Outils::TRF_Outils(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
     SB_Aide = bouton(73, glyphes_outils::Aide(), "Affiche la fenêtre d'aide");
     NumQst = new Label(Panel1);
     // The counter is written in the form's font.
-    fonts::LogicalFont police(s.ppi());
-    police.setHeight(s.fontHeight(-16));
-    NumQst->setLogicalFont(police);
+    NumQst->setLogicalFont(design::logicalFont(s, QStringLiteral("System"), -16));
     NumQst->setAlignment(Label::Alignment::Center);
     NumQst->setAutoSize(false);
     NumQst->setTransparent(true);

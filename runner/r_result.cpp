@@ -19,12 +19,8 @@ TR_FRESULT::TR_FRESULT(U_Commun& commun, QWidget* parent)
 
     auto texte = [&](QWidget* parent, const char* caption, int left, int top, int width, int height) {
         auto* l = new Label(parent);
-        fonts::LogicalFont f(s.ppi());
-        f.setName(QStringLiteral("Times New Roman"));
-        f.setHeight(s.fontHeight(-16));
-        f.setStyle(fonts::fsBold);
-        f.setColor(colors::clBlack);
-        l->setLogicalFont(f);
+        l->setLogicalFont(
+            design::logicalFont(s, QStringLiteral("Times New Roman"), -16, fonts::fsBold, colors::clBlack));
         l->setTransparent(true);
         design::place(s, l, left, top, width, height);
         l->setCaption(QString::fromUtf8(caption));
@@ -33,9 +29,7 @@ TR_FRESULT::TR_FRESULT(U_Commun& commun, QWidget* parent)
     };
     auto compte = [&](int left, int top) {
         auto* l = new Label(this);
-        fonts::LogicalFont f(s.ppi());
-        f.setHeight(s.fontHeight(-16));
-        l->setLogicalFont(f);
+        l->setLogicalFont(design::logicalFont(s, QStringLiteral("System"), -16));
         l->setAlignment(Label::Alignment::Center);
         l->setColor(colors::clAppWorkSpace);
         design::place(s, l, left, top, 51, 20);
@@ -57,11 +51,7 @@ TR_FRESULT::TR_FRESULT(U_Commun& commun, QWidget* parent)
     design::place(s, Panel1, 8, 100, 341, 33);
     Label7 = texte(Panel1, "Nous vous proposons la note", 7, 5, 191, 19);
     L_note = new Label(Panel1);
-    fonts::LogicalFont f(s.ppi());
-    f.setName(QStringLiteral("System"));
-    f.setHeight(s.fontHeight(-16));
-    f.setColor(colors::clBlue);
-    L_note->setLogicalFont(f);
+    L_note->setLogicalFont(design::logicalFont(s, QStringLiteral("System"), -16, 0, colors::clBlue));
     L_note->setAlignment(Label::Alignment::Center);
     L_note->setColor(colors::clYellow);
     design::place(s, L_note, 274, 5, 51, 20);
