@@ -14,11 +14,9 @@ public:
 
     void setBevelOuter(Bevel b);
     void setBevelInner(Bevel b);
-    void setBevelWidth(int w);
     void setColor(colors::TColor c);
     Bevel bevelOuter() const { return outer_; }
     Bevel bevelInner() const { return inner_; }
-    int bevelWidth() const { return width_; }
     colors::TColor color() const { return color_; }
 
 protected:
@@ -27,6 +25,5 @@ protected:
 private:
     Bevel outer_ = Bevel::Raised;
     Bevel inner_ = Bevel::None;
-    int width_ = 1;
     colors::TColor color_ = colors::clBtnFace;
 };
