@@ -27,7 +27,7 @@ void ApplyCodes(std::string_view line, int& style, COLORREF& colour, COLORREF st
 }  // namespace
 
 int DrawLine(DeviceContext& dc, const TextFormat& fmt, int left, int top, std::string_view line, int style,
-             COLORREF startColour)
+             COLORREF startColour, int* right)
 {
     int x = left;
     WalkRuns(
@@ -44,6 +44,7 @@ int DrawLine(DeviceContext& dc, const TextFormat& fmt, int left, int top, std::s
                 style = ToggleStyle(style, letter);
             dc.SelectFont(fmt.fonts.Font(style));
         });
+    if (right) *right = x;
     return style;
 }
 
@@ -76,12 +77,11 @@ void PaintLines(DeviceContext& dc, const TextFormat& fmt, const std::vector<char
         std::string_view line = next();
         int height = dc.GetTextExtent(line).cy;
         if (fmt.FormatCodes) dc.Rectangle(rect.left, top, rect.right, top + height);
-        int lineStyle = style;
-        style = DrawLine(dc, fmt, rect.left, top, line, style, startColour);
+        int right = rect.left;
+        style = DrawLine(dc, fmt, rect.left, top, line, style, startColour, &right);
         if (!fmt.FormatCodes) {
             bool marker = line[0] == '\n' || line[0] == '\r';
-            int width = marker ? 0 : MeasureLine(dc, fmt, line, lineStyle);
-            dc.Rectangle(rect.left + width, top, rect.right, top + height);
+            dc.Rectangle(marker ? rect.left : right, top, rect.right, top + height);
         }
         top += height;
     }

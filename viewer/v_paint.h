@@ -13,8 +13,8 @@ void PaintLines(DeviceContext& dc, const TextFormat& fmt, const std::vector<char
                 int first, int end);
 
 // Draws one line at (left, top) run by run from `style`; returns the style after it. `startColour` is
-// what colour code 00 selects.
+// what colour code 00 selects. `right`, when given, receives where the drawn text ends.
 int DrawLine(DeviceContext& dc, const TextFormat& fmt, int left, int top, std::string_view line, int style,
-             COLORREF startColour);
+             COLORREF startColour, int* right = nullptr);
 
 }  // namespace viewer
