@@ -134,7 +134,6 @@ LRESULT Viewer::OnCreate()
     StyleFonts_.DeleteStyleFonts();
     dc.reset();
 
-    rc = window_.GetClientRect();
     ScrollMax_ = std::max(0, LineCount_ * LineHeight_ - (rc.bottom - rc.top) + LineHeight_);
     window_.SetScrollRange(0, ScrollMax_, false);
     window_.SetScrollPos(ScrollPos_, true);
