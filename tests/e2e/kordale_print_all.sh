@@ -41,7 +41,7 @@ for _ in $(seq 300); do
 done
 sleep 1  # a fourth job, if any, would show up now
 click "$main" 203 18  # quit
-wait_exit "$KORDALE_PID"
+e2e_wait_exit "$KORDALE_PID" || e2e_fail "kordale did not end on quit"
 
 jobs=$(new_jobs)
 [ "$(echo "$jobs" | grep -c .)" -eq 3 ] || e2e_fail "expected 3 jobs, got: $jobs"

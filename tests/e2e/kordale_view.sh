@@ -26,7 +26,7 @@ e2e_wait_window "^kordale$" >/dev/null || e2e_fail "the second copy showed no me
 [ "$(xdotool search --onlyvisible --name "^Kordale pour Windows$" | wc -l)" -eq 1 ] || e2e_fail "a second main form"
 xdotool search --onlyvisible --name "propos" >/dev/null 2>&1 && e2e_fail "the second copy showed the About box"
 press_in "^kordale$" Return
-wait_exit "$second"
+e2e_wait_exit "$second" || e2e_fail "the second copy did not end"
 wait "$second" || e2e_fail "the second copy did not end with 0"
 
 click "$main" 20 18  # view
@@ -46,6 +46,6 @@ press_in "^kordale$" Return
 
 click "$main" 186 65  # close the view
 click "$main" 203 18   # quit
-wait_exit "$KORDALE_PID"
+e2e_wait_exit "$KORDALE_PID" || e2e_fail "kordale did not end on quit"
 wait "$KORDALE_PID" || e2e_fail "kordale did not end with 0"
 echo "kordale_view: ok"

@@ -83,12 +83,3 @@ open_dialog_choose() {
     xdotool type --delay 5 "$1"
     xdotool key Return
 }
-
-# Waits until a process has ended; fails after about 10 s.
-wait_exit() {
-    for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    e2e_fail "process $1 did not end"
-}
