@@ -75,7 +75,7 @@ void PaintLines(DeviceContext& dc, const TextFormat& fmt, const std::vector<char
     int top = rect.top;
     for (int k = first; k < end; ++k) {
         std::string_view line = next();
-        int height = dc.GetTextExtent(line).cy;
+        int height = dc.GetTextMetrics().height;
         if (fmt.FormatCodes) dc.Rectangle(rect.left, top, rect.right, top + height);
         int right = rect.left;
         style = DrawLine(dc, fmt, rect.left, top, line, style, startColour, &right);
