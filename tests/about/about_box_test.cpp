@@ -12,7 +12,7 @@
 #include "platform/glyph_button.h"
 #include "platform/label.h"
 #include "platform/resources.h"
-#include "tests/platform/modal_helper.h"
+#include "tests/support/when_modal.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/platform/modal_helper.h"
+#include "tests/support/when_modal.h"
 
 namespace {
 

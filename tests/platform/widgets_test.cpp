@@ -9,7 +9,7 @@
 #include "platform/gauge.h"
 #include "platform/glyph_button.h"
 #include "platform/speed_button.h"
-#include "tests/platform/modal_helper.h"
+#include "tests/support/when_modal.h"
 
 TEST(Gauge, ValueKeptWithinRangeAndPrinted)
 {
