@@ -38,8 +38,6 @@ QPixmap GlypheFermer(bool actif)
     return p;
 }
 
-QString Nom(const std::string& path) { return QString::fromStdString(path); }
-
 #ifdef ZOV_HAVE_LIBWMF
 // A metafile is played into a PNG in memory. Its size is capped: a file may claim any size.
 QImage RendMetafichier(const QByteArray& bytes)
@@ -87,14 +85,14 @@ QImage RendMetafichier(const QByteArray&) { return {}; }
 
 QImage ChargeImage(const std::string& path, std::string& erreur)
 {
-    const QString fichier = Nom(path);
-    const QString ext = QFileInfo(fichier).suffix().toUpper();
+    const QString fichier = QString::fromStdString(path);
+    const QFileInfo info(fichier);
+    const QString ext = info.suffix().toUpper();
     if (ext != "BMP" && ext != "ICO" && ext != "WMF") {
         erreur =
             QString("Extension de fichier image inconnue (.%1) : \"%2\".").arg(ext, fichier).toStdString();
         return {};
     }
-    const QFileInfo info(fichier);
     if (!info.isFile() || !info.isReadable()) {
         erreur = QString("Impossible d'ouvrir le fichier \"%1\".").arg(fichier).toStdString();
         return {};
