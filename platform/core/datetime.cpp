@@ -31,13 +31,13 @@ double FromParts(int year, int month, int day, int hour, int minute, int second)
 
 double Now()
 {
-    const std::time_t t = std::time(nullptr);
+    // One reading of the clock, so that the milliseconds belong to the second they are added to.
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&t, &local);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count() %
-                    1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     return FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                      local.tm_sec) +
            static_cast<double>(ms) / kMsPerDay;
