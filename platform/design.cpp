@@ -21,6 +21,11 @@ void place(QWidget* w, int left, int top, int width, int height)
 
 void clientSize(const Scale& s, QWidget* form, int width, int height) { form->resize(s(width), s(height)); }
 
+void fixedClientSize(const Scale& s, QWidget* form, int width, int height)
+{
+    form->setFixedSize(s(width), s(height));
+}
+
 QFont font(const Scale& s, const QString& name, int designHeight, std::uint8_t style)
 {
     return fonts::MakeQFont(name, s.fontHeight(designHeight), style);

@@ -34,6 +34,8 @@ void place(const Scale& s, QWidget* w, int left, int top, int width, int height)
 void place(QWidget* w, int left, int top, int width, int height);
 // Gives a form its design client size.
 void clientSize(const Scale& s, QWidget* form, int width, int height);
+// Gives a form with a dialog frame its design client size, which the window then cannot change.
+void fixedClientSize(const Scale& s, QWidget* form, int width, int height);
 // A form font from its design height (fonts::MakeQFont at the scaled height).
 QFont font(const Scale& s, const QString& name, int designHeight, std::uint8_t style = 0);
 // A label's font from its design height: `name` at the scaled height, with its style and colour.

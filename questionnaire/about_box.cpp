@@ -106,7 +106,7 @@ TAboutBox::TAboutBox(IResources& resources, QWidget* parent)
     P_Gdi = gauge(s, Panel2, 40, colors::clLime);
     P_User = gauge(s, Panel2, 60, colors::clNavy);
 
-    setFixedSize(s(373), s(240));
+    design::fixedClientSize(s, this, 373, 240);
     OKButton->setFocus();
     FormCreate();
 }

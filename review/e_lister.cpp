@@ -33,8 +33,7 @@ TListe_REP::TListe_REP(const E_commun& commun, QWidget* parent)
     const design::Scale s;
     setWindowTitle(QString::fromUtf8("Réponses"));
     setModal(true);
-    design::clientSize(s, this, 223, 215);
-    setFixedSize(size());
+    design::fixedClientSize(s, this, 223, 215);
     setFont(design::font(s, QStringLiteral("Times New Roman"), -16, fonts::fsBold));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::black);

@@ -13,8 +13,7 @@ TE_Result::TE_Result(const E_commun& commun, QWidget* parent)
     const design::Scale s;
     setWindowTitle(QString::fromUtf8("Résultats"));
     setModal(true);
-    design::clientSize(s, this, 255, 182);
-    setFixedSize(size());
+    design::fixedClientSize(s, this, 255, 182);
     setFont(design::font(s, QStringLiteral("Times New Roman"), -16, fonts::fsBold));
 
     auto police = [&](int height, colors::TColor color) {
