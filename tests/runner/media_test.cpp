@@ -1,5 +1,6 @@
 // The page with the real media playback: a short generated WAV really plays to its end.
 #include "tests/runner/banc.h"
+#include "tests/support/media_bytes.h"
 
 #include "platform/media.h"
 #include "runner/lance_media.h"
@@ -10,39 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-namespace {
-
-// A mono 8 kHz 16-bit PCM WAV of silence.
-std::string Wav(double secondes)
-{
-    const std::uint32_t donnees = static_cast<std::uint32_t>(secondes * 8000) * 2;
-    std::string w;
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            w.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [&](std::uint16_t v) {
-        w.push_back(static_cast<char>(v & 0xFF));
-        w.push_back(static_cast<char>(v >> 8));
-    };
-    w += "RIFF";
-    u32(36 + donnees);
-    w += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(16000);
-    u16(2);
-    u16(16);
-    w += "data";
-    u32(donnees);
-    w.append(donnees, '\0');
-    return w;
-}
-
-}  // namespace
 
 TEST(MediaReel, TheSoundPlaysToItsEndAtDisplayAndOnAClick)
 {
@@ -65,7 +33,7 @@ TEST(MediaReel, TheSoundPlaysToItsEndAtDisplayAndOnAClick)
     };
     b.page->Relie(l);
 
-    zovtest::WriteBytes(b.chemin("son.wav"), Wav(0.4));
+    zovtest::WriteBytes(b.chemin("son.wav"), mediatest::WavBytes(400));
     zovtest::Question q;
     q.media = "SON.WAV";
     b.Demarre({q});

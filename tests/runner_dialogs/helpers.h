@@ -14,6 +14,7 @@
 
 #include "questionnaire/core/u_commun.h"
 #include "tests/support/garde_dossier.h"
+#include "tests/support/media_bytes.h"
 #include "tests/support/zov_builder.h"
 
 namespace rdtest {
@@ -82,12 +83,13 @@ inline std::unique_ptr<U_Commun> Commun(const std::vector<zovtest::Question>& qu
 
 using ::GardeDossier;
 
-// A WAV file of `ms` milliseconds of a 440 Hz tone, 8 kHz mono 16-bit, written byte by byte.
-std::string WavBytes(int ms);
-void EcritFichier(const QString& path, const std::string& bytes);
-// A standard MIDI file of one track: middle C held for `ticks` at 480 ticks a beat, 120 beats a minute.
-std::string MidiBytes(int ticks = 480);
-// A placeable metafile of 100 x 50 units at 1440 units per inch: a red rectangle over all of it.
-std::string WmfBytes();
+using mediatest::MidiBytes;
+using mediatest::WavBytes;
+using mediatest::WmfBytes;
+
+inline void EcritFichier(const QString& path, const std::string& bytes)
+{
+    zovtest::WriteBytes(path.toStdString(), bytes);
+}
 
 }  // namespace rdtest

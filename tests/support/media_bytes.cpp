@@ -1,10 +1,9 @@
-#include "helpers.h"
+#include "tests/support/media_bytes.h"
 
-#include <QFile>
 #include <cmath>
 #include <cstdint>
 
-namespace rdtest {
+namespace mediatest {
 
 namespace {
 
@@ -81,11 +80,4 @@ std::string WmfBytes()
     return p + h + r;
 }
 
-void EcritFichier(const QString& path, const std::string& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        throw std::runtime_error("cannot write " + path.toStdString());
-}
-
-}  // namespace rdtest
+}  // namespace mediatest
