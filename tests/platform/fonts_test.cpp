@@ -126,3 +126,23 @@ TEST(Design, PlaceAndClientSize)
     const int v = design::Scale(ScreenPpi())(120);
     EXPECT_EQ(child->geometry(), QRect(v, v, v, v));
 }
+
+TEST(Design, FixedClientSizeAndLabelFont)
+{
+    const design::Scale s(96);
+    QWidget dialog;
+    design::fixedClientSize(s, &dialog, 373, 240);
+    EXPECT_EQ(dialog.size(), QSize(298, 192));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+
+    const LogicalFont f = design::logicalFont(s, "Times New Roman", -16, fsBold, colors::clBlue);
+    EXPECT_EQ(f.name(), "Times New Roman");
+    EXPECT_EQ(f.height(), -13);
+    EXPECT_EQ(f.style(), fsBold);
+    EXPECT_EQ(f.color(), colors::clBlue);
+    EXPECT_EQ(f.ppi(), 96);
+    // By default: no style and the window-text colour, as a new font has.
+    LogicalFont system(96);
+    system.setHeight(13);
+    EXPECT_EQ(design::logicalFont(s, "System", 16), system);
+}
