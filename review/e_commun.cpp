@@ -1,12 +1,11 @@
 #include "review/e_commun.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/ansi.h"
 #include "platform/core/dosnames.h"
 #include "platform/core/idialogs.h"
+#include "platform/core/read_file.h"
 #include "questionnaire/core/note.h"
 
 namespace {
@@ -50,24 +49,10 @@ bool MemeQuestionnaire(std::string_view ligneQuestionnaire, std::string_view nom
 
 std::optional<std::string> LitFichierReponses(const std::string& path)
 {
-    // Non-blocking, so that a FIFO or device that happens to match *.REP is refused, not waited on.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // A FIFO or device that happens to match *.REP is refused, not waited on.
+    const int fd = read_file::OpenRegular(path);
     if (fd < 0) return std::nullopt;
-    std::optional<std::string> result;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        std::string bytes;
-        char buf[8192];
-        for (;;) {
-            const ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0) break;
-            if (n == 0) {
-                result = std::move(bytes);
-                break;
-            }
-            bytes.append(buf, static_cast<std::size_t>(n));
-        }
-    }
+    std::optional<std::string> result = read_file::ReadToEnd(fd);
     if (::close(fd) != 0) result.reset();
     return result;
 }

@@ -4,12 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
-#include <optional>
-#include <vector>
 
 #include "platform/core/idialogs.h"
+#include "platform/core/read_file.h"
 
 ParseResult ParseQuestionnaire(std::span<const std::byte> bytes, TQuestions& table, std::size_t& n)
 {
@@ -54,26 +52,6 @@ bool Ferme_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs)
     return true;
 }
 
-namespace {
-
-// Reads up to limit bytes, until the end of the file; nothing when a read fails.
-std::optional<std::vector<std::byte>> ReadUpTo(int fd, std::size_t limit)
-{
-    std::vector<std::byte> bytes(limit);
-    std::size_t got = 0;
-    while (got < limit) {
-        const ssize_t r = ::read(fd, bytes.data() + got, limit - got);
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) return std::nullopt;
-        if (r == 0) break;
-        got += static_cast<std::size_t>(r);
-    }
-    bytes.resize(got);
-    return bytes;
-}
-
-}  // namespace
-
 bool Lit_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs)
 {
     if (!Ouvre_Questionnaire(etat, dialogs)) return false;
@@ -81,9 +59,11 @@ bool Lit_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs)
     if (!etat.Questions) etat.Questions = std::make_unique<TQuestions>();
     etat.NbQuestions = 0;
     // One byte past twenty records is enough to refuse a 21st rather than cut the file to 20.
-    const auto bytes = ReadUpTo(etat.FichierQuestionnaire, MaxQuestions * RecordSize + 1);
+    const auto bytes = read_file::ReadToEnd(etat.FichierQuestionnaire, MaxQuestions * RecordSize + 1);
     std::size_t n = 0;
-    const ParseResult result = bytes ? ParseQuestionnaire(*bytes, *etat.Questions, n) : ParseResult::ReadError;
+    const ParseResult result = bytes
+                                   ? ParseQuestionnaire(std::as_bytes(std::span(*bytes)), *etat.Questions, n)
+                                   : ParseResult::ReadError;
     if (result == ParseResult::ReadError) {
         Message_Erreur(dialogs, "Erreur en lecture du fichier.");
         Ferme_Questionnaire(etat, dialogs);
