@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/bevel_panel.h"
 #include "platform/ansi_text.h"
+#include "platform/bevel_panel.h"
 #include "platform/core/dosnames.h"
 #include "platform/core/idialogs.h"
 #include "platform/design.h"
