@@ -15,14 +15,9 @@ const char* const TMaskEdit::kRefusal =
 TMaskEdit::TMaskEdit(IDialogs& dialogs, const QString& editMask, QWidget* parent)
     : QLineEdit(parent), dialogs_(dialogs)
 {
-    QString mask = editMask;
     const auto fields = editMask.split(u';');
-    if (fields.size() >= 3 && !fields[2].isEmpty()) {
-        blank_ = fields[2].at(0);
-        mask = fields[0];
-    } else if (fields.size() >= 1) {
-        mask = fields[0];
-    }
+    const QString mask = fields[0];
+    if (fields.size() >= 3 && !fields[2].isEmpty()) blank_ = fields[2].at(0);
     Case casing = Case::Keep;
     for (QChar c : mask) {
         switch (c.unicode()) {
