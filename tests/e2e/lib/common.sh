@@ -17,11 +17,12 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 # Starts Xvfb on a display it picks itself (no race with other servers starting at the same moment)
-# and exports DISPLAY; the programs then run on the xcb platform.
+# and exports DISPLAY; the programs then run on the xcb platform. The server does not reset when its
+# last client leaves, so a program started right after another one ended finds it.
 e2e_start_xvfb() {
     local out="$E2E_TMP/xvfb.display" n=""
     : >"$out"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out" >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$out" >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     for _ in $(seq 100); do
         n=$(tr -dc '0-9' <"$out")
