@@ -46,19 +46,17 @@ void Fleche(QPainter& p, const QColor& trait, const QColor& fond, bool gauche)
     p.drawPolygon(f);
 }
 
+QPixmap BandeFleche(bool gauche)
+{
+    const auto dessin = [gauche](QPainter& p, const QColor& t, const QColor& f) { Fleche(p, t, f, gauche); };
+    return Bande(dessin, QColor(128, 0, 0), Qt::red);
+}
+
 }  // namespace
 
-QPixmap Precedent()
-{
-    const auto dessin = [](QPainter& p, const QColor& t, const QColor& f) { Fleche(p, t, f, true); };
-    return Bande(dessin, QColor(128, 0, 0), Qt::red);
-}
+QPixmap Precedent() { return BandeFleche(true); }
 
-QPixmap Suivant()
-{
-    const auto dessin = [](QPainter& p, const QColor& t, const QColor& f) { Fleche(p, t, f, false); };
-    return Bande(dessin, QColor(128, 0, 0), Qt::red);
-}
+QPixmap Suivant() { return BandeFleche(false); }
 
 QPixmap Aide()
 {
