@@ -6,7 +6,7 @@
 
 #include "platform/glyph.h"
 
-GlyphButton::GlyphButton(Kind kind, QWidget* parent) : QPushButton(parent), kind_(kind), result_(Result::None)
+GlyphButton::GlyphButton(Kind kind, QWidget* parent) : QPushButton(parent), result_(Result::None)
 {
     switch (kind) {
         case Kind::Ok:

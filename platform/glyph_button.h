@@ -16,7 +16,6 @@ public:
 
     explicit GlyphButton(Kind kind, QWidget* parent = nullptr);
 
-    Kind kind() const { return kind_; }
     void setGlyph(const QPixmap& normal, const QPixmap& disabled = {});
     void setModalResult(Result r) { result_ = r; }
     Result modalResult() const { return result_; }
@@ -27,6 +26,5 @@ public:
 private:
     void finish();
 
-    Kind kind_;
     Result result_;
 };
