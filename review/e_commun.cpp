@@ -40,6 +40,11 @@ std::string CheminReponses(const E_commun& commun, std::string_view nomReponses)
     return dosnames::Join(dosnames::FolderPart(commun.Q.NomQuestionnaire), nomReponses);
 }
 
+std::vector<std::string> FichiersReponses(const E_commun& commun)
+{
+    return dosnames::ListMatching(dosnames::FolderPart(commun.Q.NomQuestionnaire), "*.REP");
+}
+
 bool MemeQuestionnaire(std::string_view ligneQuestionnaire, std::string_view nomQuestionnaire)
 {
     const std::string nom = dosnames::FilePart(nomQuestionnaire);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "questionnaire/core/answer_file.h"
 #include "questionnaire/core/questionnaire_file.h"
@@ -30,6 +31,8 @@ double Note_Proposee(const E_commun& commun);
 
 // The folder part of NomQuestionnaire followed by an answer file's name.
 std::string CheminReponses(const E_commun& commun, std::string_view nomReponses);
+// Every *.REP entry of the questionnaire's folder (names as on disk), in the order the folder gives them.
+std::vector<std::string> FichiersReponses(const E_commun& commun);
 
 // Whether an answer file's line 2 names the questionnaire of this path: the letters a to z compared
 // without regard to case, every other byte exactly. Line 2 is code page 1252 and the path is UTF-8,

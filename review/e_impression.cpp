@@ -1,6 +1,5 @@
 #include <QListWidget>
 
-#include "platform/core/dosnames.h"
 #include "questionnaire/core/questionnaire_file.h"
 #include "review/corrige_imprime.h"
 #include "review/curseur.h"
@@ -37,9 +36,8 @@ void TE_FMAIN::SB_COR_TOUTClick()
 
 void TE_FMAIN::Imprime_Tout()
 {
-    const std::string dossier = dosnames::FolderPart(commun_.Q.NomQuestionnaire);
-    for (const std::string& entree : dosnames::ListMatching(dossier, "*.REP")) {
-        const auto bytes = LitFichierReponses(dosnames::Join(dossier, entree));
+    for (const std::string& entree : FichiersReponses(commun_)) {
+        const auto bytes = LitFichierReponses(CheminReponses(commun_, entree));
         if (!bytes) {
             Message_Erreur(dialogs_, "Impossible d'ouvrir le fichier. Passage au suivant...");
             continue;

@@ -5,7 +5,6 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "platform/core/dosnames.h"
 #include "platform/design.h"
 #include "platform/glyph_button.h"
 #include "review/e_commun.h"
@@ -61,8 +60,7 @@ void TListe_REP::FormActivate()
 {
     Liste_R->clear();
     modalResult_ = QDialog::Accepted;
-    std::vector<std::string> names =
-        dosnames::ListMatching(dosnames::FolderPart(commun_.Q.NomQuestionnaire), "*.REP");
+    std::vector<std::string> names = FichiersReponses(commun_);
     if (names.empty()) {
         modalResult_ = QDialog::Rejected;
         return;
