@@ -1,6 +1,5 @@
 #include "viewer/v_wndproc.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,25 +7,13 @@
 #include <cstring>
 #include <new>
 
+#include "platform/core/read_file.h"
 #include "viewer/v_cmdline.h"
 #include "viewer/v_paint.h"
 #include "viewer/v_wrap.h"
 
 namespace viewer {
 namespace {
-
-// Opens a regular file for reading; -1 otherwise. Non-blocking so that a named pipe cannot hang the start.
-int OpenRegular(const std::string& name)
-{
-    int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 std::size_t ReadAll(int fd, char* into, std::size_t most)
 {
@@ -143,8 +130,8 @@ LRESULT Viewer::OnCreate()
 
 bool Viewer::LoadText()
 {
-    int fd = OpenRegular(TextFileName_);
-    if (fd < 0) fd = OpenRegular(std::string(BaseName(TextFileName_)));
+    int fd = read_file::OpenRegular(TextFileName_);
+    if (fd < 0) fd = read_file::OpenRegular(std::string(BaseName(TextFileName_)));
     if (fd < 0) {
         Fail("Unable to open text file");
         return false;
