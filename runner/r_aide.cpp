@@ -55,9 +55,7 @@ TF_Aide::TF_Aide(U_Commun& commun, IDialogs& dialogs, std::function<void()> rend
     setWindowTitle("Aide pour la question");
     const design::Scale s;
     setFont(design::font(s, "System", -16));
-    design::clientSize(s, this, 548, 223);
-    // A dialog frame: the window cannot be resized.
-    setFixedSize(size());
+    design::fixedClientSize(s, this, 548, 223);
 
     Memo_Aide = new QPlainTextEdit(this);
     Memo_Aide->setObjectName("Memo_Aide");

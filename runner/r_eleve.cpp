@@ -36,9 +36,7 @@ TF_ELEVE::TF_ELEVE(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
     setWindowTitle("Saisie du nom et du prénom");
     const design::Scale s;
     setFont(design::font(s, "Times New Roman", -16, 1));
-    design::clientSize(s, this, 408, 110);
-    // A dialog frame: the window cannot be resized.
-    setFixedSize(size());
+    design::fixedClientSize(s, this, 408, 110);
 
     Label1 = Etiquette(this, "Label1", "Nom, prénom :");
     design::place(s, Label1, 5, 25, 115, 29);

@@ -101,9 +101,7 @@ TRF_Outils::TRF_Outils(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
     // Shown again after every play: it must not take the keyboard away from the page.
     setAttribute(Qt::WA_ShowWithoutActivating);
     const design::Scale s;
-    design::clientSize(s, this, 190, 38);
-    // A dialog frame: the window cannot be resized.
-    setFixedSize(size());
+    design::fixedClientSize(s, this, 190, 38);
     setFont(design::font(s, QStringLiteral("System"), -16));
     move(s(4), y());
 

@@ -49,9 +49,7 @@ TF_Ouvre::TF_Ouvre(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
     setWindowTitle("Ouverture d'un questionnaire");
     const design::Scale s;
     setFont(design::font(s, "System", -17, 1));
-    design::clientSize(s, this, 371, 258);
-    // A dialog frame: the window cannot be resized.
-    setFixedSize(size());
+    design::fixedClientSize(s, this, 371, 258);
 
     Label2 = Titre(this, "Label2", "Thème");
     design::place(s, Label2, 53, 5, 78, 20);

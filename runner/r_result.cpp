@@ -13,8 +13,7 @@ TR_FRESULT::TR_FRESULT(U_Commun& commun, QWidget* parent)
     const design::Scale s;
     setWindowTitle(QString::fromUtf8("Résultats au questionnaire"));
     setModal(true);
-    design::clientSize(s, this, 360, 186);
-    setFixedSize(size());
+    design::fixedClientSize(s, this, 360, 186);
     setFont(design::font(s, QStringLiteral("System"), -16));
 
     auto texte = [&](QWidget* parent, const char* caption, int left, int top, int width, int height) {
