@@ -19,7 +19,9 @@ pidfile=/tmp/zov-cupsd.pid
 if running && [ "$changed" -eq 1 ]; then
     # A scheduler started before without the setting must be restarted to keep the job files; only
     # one that this script started is stopped.
-    if [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null; then
+    # On a CI machine (CI=true) the scheduler is the tests' own, whoever started it.
+    if { [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null; } ||
+       { [ "${CI:-}" = true ] && pkill -x cupsd; }; then
         for _ in $(seq 50); do running || break; sleep 0.1; done
     else
         echo "cups-test.sh: a running cupsd does not keep job files; restart it after this change" >&2
