@@ -16,12 +16,7 @@ std::optional<std::string> Corrige(U_Commun& commun, IDialogs& dialogs)
     lignes.Debut = datetime::DateTimeToStr(commun.HeureDebut);
     lignes.Fin = datetime::DateTimeToStr(commun.HeureFin);
     lignes.Aides = std::to_string(static_cast<std::uint16_t>(commun.NbAides));
-    for (std::size_t j = 1; j <= commun.Q.NbQuestions; ++j) {
-        const TQuestion& q = (*commun.Q.Questions)[j];
-        for (const TProposition& p : q.Props)
-            Compte_Reponses(p.Juste != 0, p.Texte.first() == Marque, comptes);
-        lignes.Reponses.push_back(static_cast<char>(Masque_Reponse(q)));
-    }
+    lignes.Reponses = Corrige(*commun.Q.Questions, commun.Q.NbQuestions, comptes);
 
     const std::string contenu = FormatAnswerFile(lignes);
     std::size_t ecrits = 0;
