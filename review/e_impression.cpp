@@ -2,7 +2,7 @@
 
 #include "questionnaire/core/questionnaire_file.h"
 #include "review/corrige_imprime.h"
-#include "review/curseur.h"
+#include "platform/curseur.h"
 #include "review/e_commun.h"
 #include "review/e_lister.h"
 #include "review/e_main.h"

@@ -17,7 +17,7 @@
 #include "platform/speed_button.h"
 #include "questionnaire/core/questionnaire_file.h"
 #include "review/corrige_imprime.h"
-#include "review/curseur.h"
+#include "platform/curseur.h"
 #include "review/e_commun.h"
 #include "review/e_lister.h"
 #include "review/eresult.h"

@@ -1,19 +1,14 @@
 #include "runner/lance_media.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 #include "platform/core/dosnames.h"
 #include "platform/core/idialogs.h"
+#include "platform/curseur.h"
 #include "platform/media.h"
 #include "runner/uvisio.h"
 
 namespace {
-
-void CurseurParDefaut()
-{
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-}
 
 // Names in records come from case-insensitive disks: SON.WAV must find son.wav.
 std::string Resout(const std::string& path)
@@ -41,9 +36,9 @@ void Lance_Media(const MediaContexte& ctx, const std::string& path)
 {
     IMediaPlayer& player = *ctx.MediaPlayer1;
     player.SetFileName(Resout(path));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    curseur::Sablier();
     if (!player.Open()) {
-        CurseurParDefaut();
+        curseur::Defaut();
         ctx.Dialogs->Message("Erreur au lancement du média.");
         return;
     }
@@ -58,6 +53,6 @@ void Lance_Media(const MediaContexte& ctx, const std::string& path)
     }
     player.Play();
     if (ctx.RF_Outils) ctx.RF_Outils->show();
-    CurseurParDefaut();
+    curseur::Defaut();
     player.Close();
 }

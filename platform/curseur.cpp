@@ -1,4 +1,4 @@
-#include "review/curseur.h"
+#include "platform/curseur.h"
 
 #include <QApplication>
 #include <QCursor>
