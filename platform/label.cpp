@@ -139,6 +139,14 @@ void Label::mousePressEvent(QMouseEvent* e)
     e->accept();
 }
 
+// The second press of a double click is a double click, not another click: a label that only
+// answers clicks sees one click for it, as the form library's labels did.
+void Label::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    pressed_ = false;
+    e->accept();
+}
+
 void Label::mouseReleaseEvent(QMouseEvent* e)
 {
     const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());

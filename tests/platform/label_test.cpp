@@ -181,6 +181,16 @@ TEST(Label, ClickAndHint)
     QTest::mouseRelease(&l, Qt::LeftButton, {}, QPoint(150, 15));
     EXPECT_EQ(clicks.count(), 1) << "released outside: no click";
 
+    // A double click as the window system delivers it: press, release, double click, release.
+    const QPointF at(50, 15);
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                      QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, l.mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&l, &e);
+    }
+    EXPECT_EQ(clicks.count(), 2) << "a double click is one click";
+
     l.setHint("\"Cliquez\" pour relancer le média");
     EXPECT_TRUE(l.toolTip().isEmpty());
     l.setShowHint(true);
