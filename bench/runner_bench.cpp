@@ -2,8 +2,8 @@
 #include "runner/corrige.h"
 #include "tests/runner/banc.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 #include <filesystem>
 
@@ -14,8 +14,7 @@ std::vector<zovtest::Question> Complet()
     std::vector<zovtest::Question> qs = zovtest::DefaultQuestions(20);
     for (auto& q : qs) {
         q.texte = std::string(100, 'Q');
-        for (int k = 1; k <= 8; ++k)
-            q.prop(k).texte = std::string(90, 'a' + k);
+        for (int k = 1; k <= 8; ++k) q.prop(k).texte = std::string(90, 'a' + k);
     }
     return qs;
 }

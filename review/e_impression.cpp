@@ -1,8 +1,8 @@
 #include <QListWidget>
 
+#include "platform/curseur.h"
 #include "questionnaire/core/questionnaire_file.h"
 #include "review/corrige_imprime.h"
-#include "platform/curseur.h"
 #include "review/e_commun.h"
 #include "review/e_lister.h"
 #include "review/e_main.h"

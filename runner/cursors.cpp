@@ -52,11 +52,9 @@ QCursor Depuis(const QImage& image, int hotX, int hotY)
     for (int y = 0; y < Taille; ++y)
         for (int x = 0; x < Taille; ++x) {
             QRgb p = image.pixel(x, y);
-            if (qAlpha(p) < 128)
-                continue;
+            if (qAlpha(p) < 128) continue;
             masque.setPixel(x, y, 1);
-            if (qGray(p) < 128)
-                noir.setPixel(x, y, 1);
+            if (qGray(p) < 128) noir.setPixel(x, y, 1);
         }
     return QCursor(QBitmap::fromImage(noir), QBitmap::fromImage(masque), hotX, hotY);
 }
@@ -104,8 +102,7 @@ QImage HautParleur()
     p.setBrush(Qt::NoBrush);
     QPen onde(Qt::black, 2);
     p.setPen(onde);
-    for (int r : {5, 9, 13})
-        p.drawArc(QRect(16 - r, 15 - r, 2 * r, 2 * r + 1), -50 * 16, 100 * 16);
+    for (int r : {5, 9, 13}) p.drawArc(QRect(16 - r, 15 - r, 2 * r, 2 * r + 1), -50 * 16, 100 * 16);
     return image;
 }
 

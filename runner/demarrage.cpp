@@ -58,10 +58,9 @@ int Demarrage(QApplication& app)
                   .F_ELEVE = [&F_ELEVE] { F_ELEVE.exec(); },
                   .Lance_Media = [&media](const std::string& chemin) { Lance_Media(media, chemin); },
                   .Fin = [] { QCoreApplication::exit(0); }});
-    RF_Outils.Relie({.F_MAIN = &F_MAIN,
-                     .Visio = &Visio,
-                     .R_FRESULT = &R_FRESULT,
-                     .Demande_Aide = [&F_Aide] { F_Aide.Demande_Aide(); }});
+    RF_Outils.Relie({.F_MAIN = &F_MAIN, .Visio = &Visio, .R_FRESULT = &R_FRESULT, .Demande_Aide = [&F_Aide] {
+                         F_Aide.Demande_Aide();
+                     }});
 
     QtInstance instance(QStringLiteral("VOLTANE"));
     if (!instance.TryAcquire()) {

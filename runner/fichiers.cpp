@@ -11,7 +11,6 @@ bool EstFichier(const std::string& chemin)
 
 std::string CheminSansCasse(const std::string& dossier, const std::string& nom)
 {
-    if (auto trouve = dosnames::FindNoCase(dossier, nom))
-        return *trouve;
+    if (auto trouve = dosnames::FindNoCase(dossier, nom)) return *trouve;
     return dosnames::Join(dossier, nom);
 }

@@ -31,8 +31,7 @@ const char* const kStartPicture = "VOLTANE.BMP";
 std::string DossierSans(const std::string& chemin)
 {
     std::string d = dosnames::FolderPart(chemin);
-    if (d.size() > 1)
-        d.pop_back();
+    if (d.size() > 1) d.pop_back();
     return d;
 }
 
@@ -42,12 +41,10 @@ LigneCommande::LigneCommande(QStringList arguments, QString dossierProgramme)
     : programme_(dossierProgramme.isEmpty() ? QCoreApplication::applicationDirPath()
                                             : std::move(dossierProgramme))
 {
-    if (!programme_.endsWith('/'))
-        programme_ += '/';
+    if (!programme_.endsWith('/')) programme_ += '/';
     for (const QString& a : arguments) {
         bool blanc = std::all_of(a.begin(), a.end(), [](QChar c) { return c.unicode() <= ' '; });
-        if (!blanc)
-            mots_ << a;
+        if (!blanc) mots_ << a;
     }
 }
 
@@ -105,8 +102,8 @@ void TF_MAIN::creeControles()
         int k, left, top, width, height;
     };
     // Listed bottom to top: the later label is drawn over the earlier and takes the click.
-    const Design props[] = {{&L_Prop1, 1, 48, 43, 187, 50},  {&L_Prop2, 2, 235, 35, 188, 50},
-                            {&L_Prop3, 3, 43, 70, 187, 50},  {&L_Prop4, 4, 235, 66, 188, 50},
+    const Design props[] = {{&L_Prop1, 1, 48, 43, 187, 50},   {&L_Prop2, 2, 235, 35, 188, 50},
+                            {&L_Prop3, 3, 43, 70, 187, 50},   {&L_Prop4, 4, 235, 66, 188, 50},
                             {&L_Prop6, 6, 253, 113, 187, 50}, {&L_Prop7, 7, 43, 155, 187, 50},
                             {&L_Prop8, 8, 250, 165, 188, 50}, {&L_Prop5, 5, 65, 103, 188, 50}};
     for (const Design& d : props) {
@@ -137,18 +134,15 @@ void TF_MAIN::FormClose() { commun_.Q.Questions.reset(); }
 void TF_MAIN::FormShow()
 {
     // The cursor table is filled after the forms are created.
-    for (Label* l : props_)
-        l->setCursor(curseurs_[TableCurseurs::MainEnHaut]);
+    for (Label* l : props_) l->setCursor(curseurs_[TableCurseurs::MainEnHaut]);
     setFixedSize(640, 480);
     Zone_Image->setGeometry(rect());
     if (QScreen* ecran = QGuiApplication::primaryScreen()) {
         const QRect g = ecran->geometry();
         move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
     }
-    if (liens_.Visio)
-        liens_.Visio->move(pos());
-    if (liens_.AboutBox)
-        liens_.AboutBox();
+    if (liens_.Visio) liens_.Visio->move(pos());
+    if (liens_.AboutBox) liens_.AboutBox();
 
     commun_.RepProgramme = ligne_.DossierProgramme().toStdString();
     commun_.RepQuestionnaire.clear();
@@ -174,8 +168,7 @@ void TF_MAIN::FormShow()
             changeDossier(commun_.RepQuestionnaire);
         }
     } else {
-        if (auto image = dosnames::FindNoCase(commun_.RepProgramme, kStartPicture))
-            Affiche_Image(*image);
+        if (auto image = dosnames::FindNoCase(commun_.RepProgramme, kStartPicture)) Affiche_Image(*image);
         changeDossier(commun_.RepProgramme);
         B_Debut->setText(QString::fromUtf8("MODE APPRENTISSAGE : \"Cliquez\" ici pour commencer"));
     }
@@ -184,8 +177,7 @@ void TF_MAIN::FormShow()
 
 void TF_MAIN::changeDossier(const std::string& dossier)
 {
-    if (dossier.empty())
-        return;
+    if (dossier.empty()) return;
     if (!QDir::setCurrent(QString::fromStdString(dossier)))
         dialogs_.Erreur("Impossible d'ouvrir le dossier \"" + dossier + "\".");
 }
@@ -205,13 +197,11 @@ void TF_MAIN::B_DebutClick()
     bool choisir = !EstFichier(commun_.Q.NomQuestionnaire);
     for (;;) {
         if (choisir && !(liens_.F_Ouvre && liens_.F_Ouvre())) {
-            if (liens_.Fin)
-                liens_.Fin();
+            if (liens_.Fin) liens_.Fin();
             setFocus();
             return;
         }
-        if (Lit_Questionnaire(commun_.Q, dialogs_))
-            break;
+        if (Lit_Questionnaire(commun_.Q, dialogs_)) break;
         choisir = true;
     }
     demarreQuiz();
@@ -226,12 +216,10 @@ void TF_MAIN::demarreQuiz()
         outils->raise();
         outils->move(outils->x(), commun_.HauteurEcran - outils->frameGeometry().height());
     }
-    if (liens_.F_ELEVE)
-        liens_.F_ELEVE();
+    if (liens_.F_ELEVE) liens_.F_ELEVE();
     Affiche_Question();
     Termine_Affichage();
-    if (liens_.RF_Outils)
-        liens_.RF_Outils->Etat_Boutons(7);
+    if (liens_.RF_Outils) liens_.RF_Outils->Etat_Boutons(7);
     commun_.HeureDebut = datetime::Now();
 }
 
@@ -240,8 +228,7 @@ void TF_MAIN::memoriseTextes()
     for (std::size_t j = 1; j <= commun_.Q.NbQuestions; ++j)
         for (int k = 0; k < 8; ++k) {
             std::string_view t = (*commun_.Q.Questions)[j].Props[k].Texte.view();
-            if (!t.empty() && t.front() == Marque)
-                t.remove_prefix(1);
+            if (!t.empty() && t.front() == Marque) t.remove_prefix(1);
             textesComplets_[j - 1][k] = std::string(t);
         }
 }
@@ -251,8 +238,7 @@ bool TF_MAIN::QuizEnCours() const { return commun_.Q.NumQuestion > 0 && commun_.
 void TF_MAIN::FormKeyDown(int key)
 {
     TRF_Outils* outils = liens_.RF_Outils;
-    if (!outils || !QuizEnCours())
-        return;
+    if (!outils || !QuizEnCours()) return;
     if (key == Qt::Key_PageUp && commun_.Q.NumQuestion > 1)
         outils->SB_PrecClick();
     else if (key == Qt::Key_PageDown && commun_.Q.NumQuestion < commun_.Q.NbQuestions)
@@ -292,8 +278,7 @@ void TF_MAIN::Question_Precedente()
         Affiche_Question();
         Termine_Affichage();
     }
-    if (liens_.RF_Outils)
-        liens_.RF_Outils->Etat_Boutons(commun_.Q.NumQuestion == 1 ? 7 : 15);
+    if (liens_.RF_Outils) liens_.RF_Outils->Etat_Boutons(commun_.Q.NumQuestion == 1 ? 7 : 15);
 }
 
 void TF_MAIN::PrendFocus()
@@ -316,10 +301,8 @@ void TF_MAIN::closeEvent(QCloseEvent* e)
         return;
     }
     e->accept();
-    if (ferme_)
-        return;
+    if (ferme_) return;
     ferme_ = true;
     FormClose();
-    if (liens_.Fin)
-        liens_.Fin();
+    if (liens_.Fin) liens_.Fin();
 }

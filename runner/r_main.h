@@ -40,11 +40,11 @@ public:
     struct Liens {
         TRF_Outils* RF_Outils = nullptr;
         QWidget* Visio = nullptr;
-        std::function<void()> AboutBox;                        // shown modally as a splash
-        std::function<bool()> F_Ouvre;                         // questionnaire dialog; true on OK
-        std::function<void()> F_ELEVE;                         // name dialog
+        std::function<void()> AboutBox;                       // shown modally as a splash
+        std::function<bool()> F_Ouvre;                        // questionnaire dialog; true on OK
+        std::function<void()> F_ELEVE;                        // name dialog
         std::function<void(const std::string&)> Lance_Media;  // plays a media file to its end
-        std::function<void()> Fin;                             // ends the program
+        std::function<void()> Fin;                            // ends the program
     };
 
     TF_MAIN(U_Commun& commun, IDialogs& dialogs, const TableCurseurs& curseurs, LigneCommande ligne,

@@ -19,8 +19,8 @@ namespace glyphes_outils {
 namespace {
 
 // Draws the same picture twice: in its colours, and as the grey outline of a disabled button.
-QPixmap Bande(const std::function<void(QPainter&, const QColor&, const QColor&)>& dessin,
-              const QColor& trait, const QColor& fond)
+QPixmap Bande(const std::function<void(QPainter&, const QColor&, const QColor&)>& dessin, const QColor& trait,
+              const QColor& fond)
 {
     QPixmap bande(32, 16);
     bande.fill(Qt::transparent);
@@ -39,8 +39,7 @@ void Fleche(QPainter& p, const QColor& trait, const QColor& fond, bool gauche)
 {
     QPolygonF f({{2, 8}, {8, 2}, {8, 5}, {14, 5}, {14, 11}, {8, 11}, {8, 14}});
     if (!gauche)
-        for (QPointF& pt : f)
-            pt.setX(16 - pt.x());
+        for (QPointF& pt : f) pt.setX(16 - pt.x());
     p.setPen(QPen(trait, 1));
     p.setBrush(fond);
     p.drawPolygon(f);
@@ -142,15 +141,13 @@ void TRF_Outils::Relie(Liens liens) { liens_ = std::move(liens); }
 
 bool TRF_Outils::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::ToolTip)
-        return true;
+    if (e->type() == QEvent::ToolTip) return true;
     return QWidget::eventFilter(o, e);
 }
 
 void TRF_Outils::closeEvent(QCloseEvent* e)
 {
-    if (!FormCloseQuery())
-        e->ignore();
+    if (!FormCloseQuery()) e->ignore();
 }
 
 void TRF_Outils::Etat_Boutons(unsigned masque)
@@ -168,32 +165,26 @@ void TRF_Outils::Affiche_Numero()
 
 void TRF_Outils::rendFocus()
 {
-    if (liens_.F_MAIN)
-        liens_.F_MAIN->PrendFocus();
+    if (liens_.F_MAIN) liens_.F_MAIN->PrendFocus();
 }
 
 void TRF_Outils::SB_PrecClick()
 {
-    if (liens_.Visio)
-        liens_.Visio->hide();
-    if (liens_.F_MAIN)
-        liens_.F_MAIN->Question_Precedente();
+    if (liens_.Visio) liens_.Visio->hide();
+    if (liens_.F_MAIN) liens_.F_MAIN->Question_Precedente();
     rendFocus();
 }
 
 void TRF_Outils::SB_SuivClick()
 {
-    if (liens_.Visio)
-        liens_.Visio->hide();
-    if (liens_.F_MAIN)
-        liens_.F_MAIN->Question_Suivante();
+    if (liens_.Visio) liens_.Visio->hide();
+    if (liens_.F_MAIN) liens_.F_MAIN->Question_Suivante();
     rendFocus();
 }
 
 void TRF_Outils::SB_AideClick()
 {
-    if (liens_.Demande_Aide)
-        liens_.Demande_Aide();
+    if (liens_.Demande_Aide) liens_.Demande_Aide();
     rendFocus();
 }
 
@@ -201,21 +192,17 @@ void TRF_Outils::SB_QuitClick()
 {
     commun_.HeureFin = datetime::Now();
     const bool evaluation = liens_.F_MAIN && liens_.F_MAIN->Ligne().Evaluation();
-    if (!evaluation)
-        Corrige_Réponses();
+    if (!evaluation) Corrige_Réponses();
     if (!dialogs_.Avertissement("Voulez-vous quitter ?")) {
         rendFocus();
         return;
     }
-    if (evaluation)
-        Corrige_Réponses();
-    if (liens_.F_MAIN)
-        liens_.F_MAIN->Quitte();
+    if (evaluation) Corrige_Réponses();
+    if (liens_.F_MAIN) liens_.F_MAIN->Quitte();
 }
 
 void TRF_Outils::Corrige_Réponses()
 {
     Corrige(commun_, dialogs_);
-    if (liens_.R_FRESULT)
-        liens_.R_FRESULT->exec();
+    if (liens_.R_FRESULT) liens_.R_FRESULT->exec();
 }

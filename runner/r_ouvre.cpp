@@ -121,8 +121,7 @@ void TF_Ouvre::B_OKClick()
         commun_.Q.NomQuestionnaire = dosnames::Join(commun_.RepQuestionnaire, nom.toStdString());
     else
         FLB1->setFocus();
-    if (EstFichier(commun_.Q.NomQuestionnaire))
-        accept();
+    if (EstFichier(commun_.Q.NomQuestionnaire)) accept();
 }
 
 // Without a default button Enter still presses the button that has the focus, as Space does.

@@ -76,10 +76,8 @@ std::string CleMedia(std::string_view media)
 int CurseurMedia(std::string_view media)
 {
     const std::string cle = CleMedia(media);
-    if (cle == "AVI" || cle == "MMM" || cle == "FLI" || cle == "MOV")
-        return TableCurseurs::Projecteur;
-    if (cle == "WAV" || cle == "MID")
-        return TableCurseurs::HautParleur;
+    if (cle == "AVI" || cle == "MMM" || cle == "FLI" || cle == "MOV") return TableCurseurs::Projecteur;
+    if (cle == "WAV" || cle == "MID") return TableCurseurs::HautParleur;
     return TableCurseurs::Defaut;
 }
 
@@ -147,8 +145,7 @@ void TF_MAIN::Affiche_Question()
         l->setCaption(texteProposition(k));
         Place(l, r.Props[k - 1]);
     }
-    for (Label* l : props_)
-        l->setVisible(!l->caption().isEmpty());
+    for (Label* l : props_) l->setVisible(!l->caption().isEmpty());
     L_Qst->setVisible(!L_Qst->caption().isEmpty());
 
     const int curseur = CurseurMedia(r.Media.view());
@@ -160,15 +157,12 @@ void TF_MAIN::Termine_Affichage()
 {
     L_Qst->setEnabled(true);
     L_Qst->show();
-    for (Label* l : props_)
-        l->setVisible(!l->caption().isEmpty());
-    if (liens_.RF_Outils)
-        liens_.RF_Outils->Affiche_Numero();
+    for (Label* l : props_) l->setVisible(!l->caption().isEmpty());
+    if (liens_.RF_Outils) liens_.RF_Outils->Affiche_Numero();
     // Playing holds the program until the media ends: the new question must be on screen first.
     repaint();
     const TQuestion& r = (*commun_.Q.Questions)[commun_.Q.NumQuestion];
-    if (!r.Media.empty() && liens_.Lance_Media)
-        liens_.Lance_Media(cheminMedia());
+    if (!r.Media.empty() && liens_.Lance_Media) liens_.Lance_Media(cheminMedia());
 }
 
 void TF_MAIN::Affiche_Image(const std::string& chemin)
@@ -215,10 +209,8 @@ void TF_MAIN::Sauve_Question()
     }
     // Only shown, never hidden: the question label stays clickable with an empty text.
     for (Label* l : props_)
-        if (!l->caption().isEmpty())
-            l->show();
-    if (!L_Qst->caption().isEmpty())
-        L_Qst->show();
+        if (!l->caption().isEmpty()) l->show();
+    if (!L_Qst->caption().isEmpty()) L_Qst->show();
 }
 
 void TF_MAIN::L_PropClick(int k)
@@ -233,6 +225,5 @@ void TF_MAIN::L_PropClick(int k)
 void TF_MAIN::L_QstClick()
 {
     const TQuestion& r = (*commun_.Q.Questions)[commun_.Q.NumQuestion];
-    if (!dosnames::FilePart(r.Media.view()).empty() && liens_.Lance_Media)
-        liens_.Lance_Media(cheminMedia());
+    if (!dosnames::FilePart(r.Media.view()).empty() && liens_.Lance_Media) liens_.Lance_Media(cheminMedia());
 }

@@ -13,11 +13,11 @@ class IDialogs;
 // What the questionnaire routines work on. Each form program owns one instance
 // (the runner inside U_Commun, the review inside E_commun).
 struct EtatQuestionnaire {
-    std::string NomQuestionnaire;         // path of the questionnaire file (UTF-8)
+    std::string NomQuestionnaire;           // path of the questionnaire file (UTF-8)
     std::unique_ptr<TQuestions> Questions;  // allocated with the main form, released with it
-    std::uint8_t NbQuestions = 0;         // 0..20
-    std::uint8_t NumQuestion = 0;         // 1..NbQuestions; 0 while nothing is loaded
-    int FichierQuestionnaire = -1;        // open descriptor, only inside Lit_Questionnaire
+    std::uint8_t NbQuestions = 0;           // 0..20
+    std::uint8_t NumQuestion = 0;           // 1..NbQuestions; 0 while nothing is loaded
+    int FichierQuestionnaire = -1;          // open descriptor, only inside Lit_Questionnaire
 };
 
 // The pure format: records are read byte for byte, at most 20 whole ones.

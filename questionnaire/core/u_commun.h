@@ -15,9 +15,9 @@ struct U_Commun {
     std::string NomImage;
     std::string NomImageAide;
     std::string NomMedia;
-    std::string TexteAide;         // code page 1252
+    std::string TexteAide;  // code page 1252
     std::int16_t NbAides = 0;
-    Comptes C;                     // NbBonnes, NbMauvaises, NbOubliees
+    Comptes C;  // NbBonnes, NbMauvaises, NbOubliees
     double HeureDebut = 0;
     double HeureFin = 0;
     std::int16_t HauteurEcran = 0;

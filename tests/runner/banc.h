@@ -33,8 +33,7 @@ class Modaux {
 public:
     explicit Modaux(std::function<void(QWidget*)> action = {})
         : action_(action ? std::move(action) : [](QWidget* w) {
-              if (auto* d = qobject_cast<QDialog*>(w))
-                  d->accept();
+              if (auto* d = qobject_cast<QDialog*>(w)) d->accept();
           })
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
@@ -72,8 +71,7 @@ struct Banc {
                      .F_Ouvre =
                          [this] {
                              journal.push_back("F_Ouvre");
-                             if (ouvre.empty())
-                                 return false;
+                             if (ouvre.empty()) return false;
                              commun.Q.NomQuestionnaire = ouvre.front();
                              commun.RepQuestionnaire = dossier();
                              ouvre.pop_front();
@@ -90,10 +88,10 @@ struct Banc {
                              medias.push_back(chemin);
                          },
                      .Fin = [this] { journal.push_back("Fin"); }});
-        outils->Relie({.F_MAIN = page.get(),
-                       .Visio = &visio,
-                       .R_FRESULT = resultat.get(),
-                       .Demande_Aide = [this] { journal.push_back("Aide"); }});
+        outils->Relie(
+            {.F_MAIN = page.get(), .Visio = &visio, .R_FRESULT = resultat.get(), .Demande_Aide = [this] {
+                 journal.push_back("Aide");
+             }});
         page->show();
     }
 

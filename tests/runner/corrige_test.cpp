@@ -5,8 +5,8 @@
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/zov_builder.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
@@ -39,8 +39,7 @@ struct Etat {
     {
         zovtest::Question q;
         q.propositions({"a", "b", "c", "d", "e", "f", "", ""}, justes);
-        for (int k : choisies)
-            q.prop(k).texte = "\xC2\xAE" + q.prop(k).texte;
+        for (int k : choisies) q.prop(k).texte = "\xC2\xAE" + q.prop(k).texte;
         (*commun.Q.Questions)[j] = zovtest::ToRecord(q);
         commun.Q.NbQuestions = static_cast<std::uint8_t>(std::max<std::size_t>(commun.Q.NbQuestions, j));
     }
@@ -54,9 +53,9 @@ struct Etat {
 TEST(Corrige, CountsAndWritesTheAnswerFileByteForByte)
 {
     Etat e;
-    e.Question(1, {1, 3, 4}, {1, 2});  // 0x0D: 1 good, 2 wrong, 1 forgotten
-    e.Question(2, {2, 4}, {2, 4});     // 0x0A: 2 good
-    e.Question(3, {2, 4, 5}, {});      // 0x1A: 3 wrong
+    e.Question(1, {1, 3, 4}, {1, 2});               // 0x0D: 1 good, 2 wrong, 1 forgotten
+    e.Question(2, {2, 4}, {2, 4});                  // 0x0A: 2 good
+    e.Question(3, {2, 4, 5}, {});                   // 0x1A: 3 wrong
     (*e.commun.Q.Questions)[3].Props[7].Juste = 1;  // an empty slot that is correct is forgotten
     e.commun.NbAides = 2;
 
@@ -119,8 +118,10 @@ TEST(Corrige, AWriteThatStopsPartWayKeepsTheCountsOnlyOnceTheTextLinesAreWritten
         std::signal(SIGXFSZ, oldHandler);
 
         EXPECT_FALSE(chemin);
-        EXPECT_EQ(e.dialogs.texts(), std::vector<std::string>{"Erreur dans la procédure \"Corrige_Réponses\""});
-        EXPECT_EQ(Lit(e.commun.RepQuestionnaire + "/DUPONT1.REP").size(), limite) << "what was written is kept";
+        EXPECT_EQ(e.dialogs.texts(),
+                  std::vector<std::string>{"Erreur dans la procédure \"Corrige_Réponses\""});
+        EXPECT_EQ(Lit(e.commun.RepQuestionnaire + "/DUPONT1.REP").size(), limite)
+            << "what was written is kept";
         EXPECT_EQ(e.commun.C.NbBonnes, bonnes) << "limit " << limite;
     }
 }

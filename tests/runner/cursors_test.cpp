@@ -1,7 +1,7 @@
 #include "runner/cursors.h"
 
-#include <QBitmap>
 #include <gtest/gtest.h>
+#include <QBitmap>
 
 TEST(Curseurs, ThreeMonochromePicturesWithTheirHotSpots)
 {
@@ -12,7 +12,8 @@ TEST(Curseurs, ThreeMonochromePicturesWithTheirHotSpots)
     const struct {
         int index;
         QPoint hotSpot;
-    } cas[] = {{TableCurseurs::MainEnHaut, {11, 0}}, {TableCurseurs::HautParleur, {15, 15}},
+    } cas[] = {{TableCurseurs::MainEnHaut, {11, 0}},
+               {TableCurseurs::HautParleur, {15, 15}},
                {TableCurseurs::Projecteur, {16, 16}}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.index);
@@ -27,8 +28,7 @@ TEST(Curseurs, ThreeMonochromePicturesWithTheirHotSpots)
         const QImage m = masque.toImage();
         int visibles = 0;
         for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x)
-                visibles += qGray(m.pixel(x, y)) < 128 ? 1 : 0;  // color1 is black
+            for (int x = 0; x < 32; ++x) visibles += qGray(m.pixel(x, y)) < 128 ? 1 : 0;  // color1 is black
         EXPECT_GT(visibles, 40);
         EXPECT_LT(visibles, 600);
         EXPECT_LT(qGray(m.pixel(c.hotSpot)), 128);

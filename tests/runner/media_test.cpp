@@ -6,9 +6,9 @@
 #include "runner/lance_media.h"
 #include "runner/uvisio.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <cstring>
 
@@ -40,8 +40,7 @@ TEST(MediaReel, TheSoundPlaysToItsEndAtDisplayAndOnAClick)
     QTest::mouseClick(b.page->L_Qst, Qt::LeftButton);
 
     ASSERT_EQ(durees.size(), 2u);
-    for (qint64 d : durees)
-        EXPECT_GE(d, 350) << "returns only once the sound has played";
+    for (qint64 d : durees) EXPECT_GE(d, 350) << "returns only once the sound has played";
     EXPECT_TRUE(b.dialogs.boxes.empty()) << b.dialogs.texts().front();
     EXPECT_GT(outilsCachePendant, 0) << "the tool window is hidden while the sound plays";
     EXPECT_TRUE(b.outils->isVisible());

@@ -1,11 +1,11 @@
 #include "tests/runner/banc.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <fstream>
 
@@ -97,7 +97,7 @@ TEST(FormShow, StartPictureAndCurrentFolder)
         std::string courant;
     };
     const Cas cas[] = {
-        {true, Les2, 11, "q"}, {true, Programme, 22, "programme"}, {true, Aucun, 0, "q"},
+        {true, Les2, 11, "q"},          {true, Programme, 22, "programme"},     {true, Aucun, 0, "q"},
         {false, Les2, 22, "programme"}, {false, Questionnaire, 0, "programme"},
     };
     for (const Cas& c : cas) {
@@ -108,16 +108,15 @@ TEST(FormShow, StartPictureAndCurrentFolder)
         Banc b(c.evaluation ? QStringList{q} : QStringList{});
         QDir().mkpath(b.programme());
         QDir().mkpath(d.path() + "/q");
-        if (c.images & Questionnaire)
-            Image(d.path().toStdString() + "/q/voltane.bmp", 11);
-        if (c.images & Programme)
-            Image(b.programme().toStdString() + "/VOLTANE.BMP", 22);
+        if (c.images & Questionnaire) Image(d.path().toStdString() + "/q/voltane.bmp", 11);
+        if (c.images & Programme) Image(b.programme().toStdString() + "/VOLTANE.BMP", 22);
         b.page->FormShow();
         EXPECT_EQ(b.page->Zone_Image->isVisible(), c.largeurVue != 0);
         if (c.largeurVue) {
             EXPECT_EQ(b.page->Zone_Image->pixmap().width(), c.largeurVue);
         }
-        const std::string attendu = c.courant == "q" ? d.path().toStdString() + "/q" : b.programme().toStdString();
+        const std::string attendu =
+            c.courant == "q" ? d.path().toStdString() + "/q" : b.programme().toStdString();
         EXPECT_EQ(Courant(), attendu);
         EXPECT_EQ(b.page->B_Debut->text().startsWith("MODE APPRENTISSAGE"), !c.evaluation);
         EXPECT_TRUE(b.dialogs.boxes.empty());
@@ -193,7 +192,8 @@ TEST(Debut, AFailedLoadOffersTheDialogAgain)
     zovtest::WriteBytes(c.chemin("VIDE.ZOV"), "");
     c.ouvre = {c.chemin("VIDE.ZOV")};
     c.page->B_DebutClick();
-    EXPECT_EQ(c.journal, (std::vector<std::string>{"F_Ouvre", "F_Ouvre", "Fin"})) << "Cancel ends the program";
+    EXPECT_EQ(c.journal, (std::vector<std::string>{"F_Ouvre", "F_Ouvre", "Fin"}))
+        << "Cancel ends the program";
     EXPECT_FALSE(c.outils->isVisible());
 }
 

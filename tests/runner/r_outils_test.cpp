@@ -3,11 +3,11 @@
 #include "platform/glyph_button.h"
 #include "platform/speed_button.h"
 
+#include <gtest/gtest.h>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QTest>
 #include <QToolTip>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -19,8 +19,7 @@ namespace {
 std::string Etat(const TRF_Outils& o)
 {
     std::string s;
-    for (const SpeedButton* b : {o.SB_Prec, o.SB_Suiv, o.SB_Aide, o.SB_Quit})
-        s += b->isEnabled() ? '1' : '0';
+    for (const SpeedButton* b : {o.SB_Prec, o.SB_Suiv, o.SB_Aide, o.SB_Quit}) s += b->isEnabled() ? '1' : '0';
     return s + " " + o.NumQst->caption().toStdString();
 }
 
@@ -28,8 +27,7 @@ std::vector<std::string> Reponses(const Banc& b)
 {
     std::vector<std::string> n;
     for (const auto& e : std::filesystem::directory_iterator(b.dossier()))
-        if (e.path().extension() == ".REP")
-            n.push_back(e.path().filename().string());
+        if (e.path().extension() == ".REP") n.push_back(e.path().filename().string());
     std::sort(n.begin(), n.end());
     return n;
 }
@@ -50,7 +48,12 @@ TEST(Outils, MasksAndCounterFollowTheMoves)
     const Cas cas[] = {
         {1, {{Suiv, "1011 1/1"}, {Prec, "0111 1/1"}}},
         {1, {{PageDown, "0111 1/1"}, {PageUp, "0111 1/1"}}},
-        {3, {{Suiv, "1111 2/3"}, {Suiv, "1011 3/3"}, {Suiv, "1011 3/3"}, {Prec, "1111 2/3"}, {Prec, "0111 1/3"}}},
+        {3,
+         {{Suiv, "1111 2/3"},
+          {Suiv, "1011 3/3"},
+          {Suiv, "1011 3/3"},
+          {Prec, "1111 2/3"},
+          {Prec, "0111 1/3"}}},
         {3, {{PageUp, "0111 1/3"}, {PageDown, "1111 2/3"}, {PageDown, "1011 3/3"}, {PageDown, "1011 3/3"}}},
         {12, {{Suiv, "1111 2/12"}, {Suiv, "1111 3/12"}}},
     };
@@ -61,10 +64,18 @@ TEST(Outils, MasksAndCounterFollowTheMoves)
         EXPECT_EQ(Etat(*b.outils), "0111 1/" + std::to_string(c.n)) << "after the start";
         for (const Pas& p : c.pas) {
             switch (p.action) {
-            case Suiv: QTest::mouseClick(b.outils->SB_Suiv, Qt::LeftButton); break;
-            case Prec: QTest::mouseClick(b.outils->SB_Prec, Qt::LeftButton); break;
-            case PageDown: QTest::keyClick(b.page.get(), Qt::Key_PageDown); break;
-            case PageUp: QTest::keyClick(b.page.get(), Qt::Key_PageUp); break;
+                case Suiv:
+                    QTest::mouseClick(b.outils->SB_Suiv, Qt::LeftButton);
+                    break;
+                case Prec:
+                    QTest::mouseClick(b.outils->SB_Prec, Qt::LeftButton);
+                    break;
+                case PageDown:
+                    QTest::keyClick(b.page.get(), Qt::Key_PageDown);
+                    break;
+                case PageUp:
+                    QTest::keyClick(b.page.get(), Qt::Key_PageUp);
+                    break;
             }
             // A disabled button takes no click: the previous state stays, as the table expects.
             EXPECT_EQ(Etat(*b.outils), p.etat);
@@ -88,8 +99,7 @@ TEST(Outils, TwelveQuestionsEnds)
 {
     Banc b;
     b.Demarre(12);
-    for (int i = 0; i < 11; ++i)
-        QTest::keyClick(b.page.get(), Qt::Key_PageDown, Qt::ShiftModifier);
+    for (int i = 0; i < 11; ++i) QTest::keyClick(b.page.get(), Qt::Key_PageDown, Qt::ShiftModifier);
     EXPECT_EQ(Etat(*b.outils), "1011 12/12");
     EXPECT_EQ(b.page->L_Qst->caption(), "Question 12");
     b.visio.show();
@@ -164,7 +174,8 @@ TEST(Outils, QuitInEvaluationMode)
     EXPECT_EQ(Reponses(b), std::vector<std::string>{"DUPONT1.REP"});
     EXPECT_EQ(modaux.vus, 1) << "the results window";
     EXPECT_EQ(b.commun.C.NbBonnes, 1);
-    EXPECT_EQ(b.dialogs.texts(), (std::vector<std::string>{"Voulez-vous quitter ?", "Voulez-vous quitter ?"}));
+    EXPECT_EQ(b.dialogs.texts(),
+              (std::vector<std::string>{"Voulez-vous quitter ?", "Voulez-vous quitter ?"}));
     EXPECT_FALSE(b.commun.Q.Questions) << "the page closed and released the table";
     EXPECT_EQ(b.journal.back(), "Fin");
 }

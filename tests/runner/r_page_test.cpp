@@ -2,10 +2,10 @@
 
 #include "platform/fonts.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
@@ -96,10 +96,12 @@ TEST(Page, MediaCursorAndHint)
         bool hint;
     };
     const Cas cas[] = {
-        {"SON.WAV", {15, 15}, true}, {"MUSIQUE.MID", {15, 15}, true}, {"WAVE", {15, 15}, true},
-        {"FILM.AVI", {16, 16}, true}, {"A.MOV", {16, 16}, true},     {"A.FLI", {16, 16}, true},
-        {"A.MMM", {16, 16}, true},    {"film.avi", {}, false},       {"son.wav", {}, false},
-        {"", {}, false},              {"A.B.WAV", {}, false},        {"IMAGE.BMP", {}, false},
+        {"SON.WAV", {15, 15}, true}, {"MUSIQUE.MID", {15, 15}, true},
+        {"WAVE", {15, 15}, true},    {"FILM.AVI", {16, 16}, true},
+        {"A.MOV", {16, 16}, true},   {"A.FLI", {16, 16}, true},
+        {"A.MMM", {16, 16}, true},   {"film.avi", {}, false},
+        {"son.wav", {}, false},      {"", {}, false},
+        {"A.B.WAV", {}, false},      {"IMAGE.BMP", {}, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.media);
@@ -155,7 +157,9 @@ TEST(Page, ClicksToggleTheMarkAndStoreIt)
 {
     Banc b;
     Question q;
-    q.prop(3).texte = "\xC2\xAE" "D\xC3\xA9j\xC3\xA0 choisie";  // stored chosen before any click
+    q.prop(3).texte =
+        "\xC2\xAE"
+        "D\xC3\xA9j\xC3\xA0 choisie";  // stored chosen before any click
     b.Demarre({q, Question()});
     EXPECT_EQ(b.page->L_Prop3->caption(), kMarque + QString::fromUtf8("Déjà choisie"));
 
@@ -287,12 +291,14 @@ TEST(Page, Pictures)
 {
     Banc b;
     QImage(40, 30, QImage::Format_RGB32).save(QString::fromStdString(b.chemin("pic.bmp")), "BMP");
-    { std::ofstream(b.chemin("CASSE.BMP")) << "not a bitmap"; }
+    {
+        std::ofstream(b.chemin("CASSE.BMP")) << "not a bitmap";
+    }
     std::vector<Question> qs = zovtest::DefaultQuestions(4);
-    qs[0].imageQst = "PIC.BMP";            // found without regard to case
-    qs[1].imageQst = "MANQUE.BMP";         // missing
+    qs[0].imageQst = "PIC.BMP";      // found without regard to case
+    qs[1].imageQst = "MANQUE.BMP";   // missing
     qs[2].imageQst = "A:\\PIC.BMP";  // a folder part is dropped
-    qs[3].imageQst = "CASSE.BMP";          // there, but no picture
+    qs[3].imageQst = "CASSE.BMP";    // there, but no picture
     b.Demarre(qs);
     EXPECT_TRUE(b.page->Zone_Image->isVisible());
     EXPECT_EQ(b.page->Zone_Image->pixmap().size(), QSize(40, 30));
@@ -302,7 +308,8 @@ TEST(Page, Pictures)
     ASSERT_EQ(b.dialogs.boxes.size(), 1u);
     EXPECT_EQ(b.dialogs.boxes[0].kind, FakeDialogs::Kind::Erreur);
     EXPECT_EQ(b.dialogs.boxes[0].text, "Fichier \"image\" non trouvé.");
-    EXPECT_FALSE(b.page->Zone_Image->isVisible()) << "the previous question's picture is not left on the page";
+    EXPECT_FALSE(b.page->Zone_Image->isVisible())
+        << "the previous question's picture is not left on the page";
     EXPECT_TRUE(b.page->L_Prop1->isVisible()) << "the layout goes on";
     EXPECT_EQ(b.commun.NomImage, "MANQUE.BMP");
 

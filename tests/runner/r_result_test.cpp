@@ -5,8 +5,8 @@
 #include "questionnaire/core/u_commun.h"
 #include "tests/runner/banc.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 TEST(Resultats, CaptionsAndMarkAtEveryShowing)
 {
@@ -29,8 +29,7 @@ TEST(Resultats, CaptionsAndMarkAtEveryShowing)
         commun.NbAides = c.aides;
         int vus = 0;
         banc::Modaux modaux([&](QWidget* w) {
-            if (w != &r)
-                return;
+            if (w != &r) return;
             ++vus;
             EXPECT_EQ(r.L_BR->caption(), c.br);
             EXPECT_EQ(r.L_O->caption(), c.o);

@@ -146,8 +146,7 @@ TEST_F(EleveTest, AltOWithTheFocusInTheFieldChecksAndCloses)
     // A mnemonic presses its button a moment later.
     QElapsedTimer t;
     t.start();
-    while (dlg.isVisible() && t.elapsed() < 2000)
-        QTest::qWait(20);
+    while (dlg.isVisible() && t.elapsed() < 2000) QTest::qWait(20);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_TRUE(Boites().empty());
     EXPECT_EQ(commun.NomEleve, "ROBERT" + Espaces(9));

@@ -20,8 +20,7 @@ public:
     bool Avertissement(const std::string& text) override
     {
         boxes.push_back({Kind::Avertissement, text});
-        if (answers.empty())
-            return true;
+        if (answers.empty()) return true;
         bool a = answers.front();
         answers.pop_front();
         return a;
@@ -30,8 +29,7 @@ public:
     std::vector<std::string> texts() const
     {
         std::vector<std::string> t;
-        for (const auto& b : boxes)
-            t.push_back(b.text);
+        for (const auto& b : boxes) t.push_back(b.text);
         return t;
     }
 
