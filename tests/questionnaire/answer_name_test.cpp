@@ -3,8 +3,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "questionnaire/core/answer_file.h"
 #include "tests/questionnaire/temp_folder.h"
@@ -13,14 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 }  // namespace
 
@@ -79,7 +69,7 @@ TEST_F(EcritFichierReponsesTest, NumbersOneAboveTheHighest)
     auto path = write("ABCDEFGH", "contenu\r\n");
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, dir / "ABCDEF1.REP");
-    EXPECT_EQ(ReadFile(*path), "contenu\r\n");
+    EXPECT_EQ(zovtest::ReadBytes(*path), "contenu\r\n");
 
     touch("ABCDEF2.REP");
     touch("ABCDEF10.REP");
@@ -92,7 +82,7 @@ TEST_F(EcritFichierReponsesTest, NeverReplacesAnExistingFile)
     // Fewer than six characters never compare equal, so the rule always names ALI1.REP.
     touch("ALI1.REP", "first");
     EXPECT_EQ(write("ALI"), dir / "ALI2.REP");
-    EXPECT_EQ(ReadFile(dir / "ALI1.REP"), "first");
+    EXPECT_EQ(zovtest::ReadBytes(dir / "ALI1.REP"), "first");
 
     // A number part that is not a number may end the search before the highest file.
     touch("ABCDEF.REP", "x");
@@ -102,9 +92,9 @@ TEST_F(EcritFichierReponsesTest, NeverReplacesAnExistingFile)
     ASSERT_TRUE(path);
     EXPECT_TRUE(*path == dir / "ABCDEF1.REP" || *path == dir / "ABCDEF2.REP" || *path == dir / "ABCDEF3.REP")
         << *path;
-    EXPECT_EQ(ReadFile(dir / "ABCDEF1.REP"), "one");
-    EXPECT_EQ(ReadFile(dir / "ABCDEF2.REP"), "two");
-    EXPECT_EQ(ReadFile(*path), "new");
+    EXPECT_EQ(zovtest::ReadBytes(dir / "ABCDEF1.REP"), "one");
+    EXPECT_EQ(zovtest::ReadBytes(dir / "ABCDEF2.REP"), "two");
+    EXPECT_EQ(zovtest::ReadBytes(*path), "new");
 }
 
 TEST_F(EcritFichierReponsesTest, NinetyNineIsFollowedByAFreeHundred)
@@ -113,7 +103,7 @@ TEST_F(EcritFichierReponsesTest, NinetyNineIsFollowedByAFreeHundred)
     EXPECT_EQ(write("ABCDEF"), dir / "ABCDEF100.REP");
     // ABCDEF100 has nine characters before the dot: the search does not see it, yet it is not replaced.
     EXPECT_EQ(write("ABCDEF"), dir / "ABCDEF101.REP");
-    EXPECT_EQ(ReadFile(dir / "ABCDEF99.REP"), "old");
+    EXPECT_EQ(zovtest::ReadBytes(dir / "ABCDEF99.REP"), "old");
 }
 
 TEST_F(EcritFichierReponsesTest, NamesWithAccentsAreUtf8OnDisk)
@@ -146,5 +136,5 @@ TEST_F(EcritFichierReponsesTest, AWriteThatFailsIsReportedAndKeepsWhatWasWritten
 
     EXPECT_FALSE(path);
     ASSERT_TRUE(fs::exists(dir / "ABCDEF1.REP"));
-    EXPECT_EQ(ReadFile(dir / "ABCDEF1.REP"), std::string(10, 'r'));
+    EXPECT_EQ(zovtest::ReadBytes(dir / "ABCDEF1.REP"), std::string(10, 'r'));
 }

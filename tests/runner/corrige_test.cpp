@@ -11,18 +11,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string Lit(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 struct Etat {
     Etat()
@@ -64,7 +54,7 @@ TEST(Corrige, CountsAndWritesTheAnswerFileByteForByte)
     EXPECT_EQ(*chemin, e.commun.RepQuestionnaire + "/DUPONT1.REP");
     const std::string attendu =
         "DUPONT         \r\nTest.ZOV\r\n21/12/2026 10:00:00\r\n21/12/2026\r\n2\r\n\x0D\x0A\x1A\r\n";
-    EXPECT_EQ(Lit(*chemin), attendu);
+    EXPECT_EQ(zovtest::ReadBytes(*chemin), attendu);
     EXPECT_EQ(e.commun.C.NbBonnes, 3);
     EXPECT_EQ(e.commun.C.NbMauvaises, 5);
     EXPECT_EQ(e.commun.C.NbOubliees, 2);
@@ -82,7 +72,7 @@ TEST(Corrige, NoQuestionGivesAnEmptySixthLine)
     e.commun.NomEleve = "";
     const auto chemin = Corrige(e.commun, e.dialogs);
     ASSERT_TRUE(chemin);
-    EXPECT_EQ(Lit(*chemin), "\r\nTest.ZOV\r\n21/12/2026 10:00:00\r\n21/12/2026\r\n0\r\n\r\n");
+    EXPECT_EQ(zovtest::ReadBytes(*chemin), "\r\nTest.ZOV\r\n21/12/2026 10:00:00\r\n21/12/2026\r\n0\r\n\r\n");
     EXPECT_EQ(e.commun.C.NbBonnes + e.commun.C.NbMauvaises + e.commun.C.NbOubliees, 0);
 }
 
@@ -120,7 +110,7 @@ TEST(Corrige, AWriteThatStopsPartWayKeepsTheCountsOnlyOnceTheTextLinesAreWritten
         EXPECT_FALSE(chemin);
         EXPECT_EQ(e.dialogs.texts(),
                   std::vector<std::string>{"Erreur dans la procédure \"Corrige_Réponses\""});
-        EXPECT_EQ(Lit(e.commun.RepQuestionnaire + "/DUPONT1.REP").size(), limite)
+        EXPECT_EQ(zovtest::ReadBytes(e.commun.RepQuestionnaire + "/DUPONT1.REP").size(), limite)
             << "what was written is kept";
         EXPECT_EQ(e.commun.C.NbBonnes, bonnes) << "limit " << limite;
     }

@@ -73,6 +73,8 @@ std::vector<Question> DefaultQuestions(int n);
 
 // Writes bytes to a file (created or replaced); throws std::runtime_error on failure.
 void WriteBytes(const std::string& path, std::string_view bytes);
+// The whole file as bytes; empty when it cannot be read.
+std::string ReadBytes(const std::string& path);
 void WriteZov(const std::string& path, const std::vector<Question>& questions);
 
 // An answer file, byte by byte: lines 1-5 in UTF-8 (stored as code page 1252), line 6 the raw mask
