@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const auto& e : entries) {
         dosnames::MatchesWildcard(pattern, e);
-        if (dosnames::FolderPart(e) + dosnames::FilePart(e) != e) std::abort();
+        if (dosnames::PathFolder(e) + dosnames::PathFile(e) != e) std::abort();
     }
     const std::string prefix = PrefixeReponses(pattern);
     const int highest = PlusHautNumero(entries, prefix);

@@ -37,17 +37,17 @@ double Note_Proposee(const E_commun& commun)
 
 std::string CheminReponses(const E_commun& commun, std::string_view nomReponses)
 {
-    return dosnames::Join(dosnames::FolderPart(commun.Q.NomQuestionnaire), nomReponses);
+    return dosnames::Join(dosnames::PathFolder(commun.Q.NomQuestionnaire), nomReponses);
 }
 
 std::vector<std::string> FichiersReponses(const E_commun& commun)
 {
-    return dosnames::ListMatching(dosnames::FolderPart(commun.Q.NomQuestionnaire), "*.REP");
+    return dosnames::ListMatching(dosnames::PathFolder(commun.Q.NomQuestionnaire), "*.REP");
 }
 
 bool MemeQuestionnaire(std::string_view ligneQuestionnaire, std::string_view nomQuestionnaire)
 {
-    const std::string nom = dosnames::FilePart(nomQuestionnaire);
+    const std::string nom = dosnames::PathFile(nomQuestionnaire);
     return EgauxSansCasseAZ(ligneQuestionnaire, ansi::FromUtf8(nom)) ||
            EgauxSansCasseAZ(ligneQuestionnaire, nom);
 }

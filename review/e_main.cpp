@@ -260,7 +260,7 @@ void TE_FMAIN::Affiche_Reponses()
     if (!Ouvre_Reponses(commun_, dialogs_)) return;
     Panel1->hide();
     Nom_Rpp->setCaption(QFile::decodeName(QByteArray::fromStdString(commun_.NomReponses)));
-    Nom_Zov->setCaption(QString::fromStdString(dosnames::FilePart(commun_.Q.NomQuestionnaire)));
+    Nom_Zov->setCaption(QString::fromStdString(dosnames::PathFile(commun_.Q.NomQuestionnaire)));
     Nom->setCaption(ansi::ToQString(commun_.Ligne_Eleve));
     Debut->setCaption(ansi::ToQString(commun_.Ligne_Debut));
     Fin->setCaption(ansi::ToQString(commun_.Ligne_Fin));

@@ -15,7 +15,7 @@ bool TOpenDialog::Execute(QWidget* parent)
     dlg.setNameFilters(NameFilters(Filter));
     dlg.setDefaultSuffix(DefaultExt);
     const QFileInfo current(FileName);
-    const bool hasFolder = FileName.contains(QLatin1Char('/')) || FileName.contains(QLatin1Char('\\'));
+    const bool hasFolder = FileName.contains(QLatin1Char('/'));
     if (hasFolder) {
         dlg.setDirectory(current.absolutePath());
         dlg.selectFile(current.fileName());

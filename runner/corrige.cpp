@@ -12,7 +12,7 @@ std::optional<std::string> Corrige(U_Commun& commun, IDialogs& dialogs)
     Comptes comptes;
     LignesReponses lignes;
     lignes.Eleve = commun.NomEleve;
-    lignes.Questionnaire = ansi::FromUtf8(dosnames::FilePart(commun.Q.NomQuestionnaire));
+    lignes.Questionnaire = ansi::FromUtf8(dosnames::PathFile(commun.Q.NomQuestionnaire));
     lignes.Debut = datetime::DateTimeToStr(commun.HeureDebut);
     lignes.Fin = datetime::DateTimeToStr(commun.HeureFin);
     lignes.Aides = std::to_string(static_cast<std::uint16_t>(commun.NbAides));

@@ -14,7 +14,7 @@ namespace {
 std::string Resout(const std::string& path)
 {
     if (QFileInfo::exists(QString::fromStdString(path))) return path;
-    if (auto found = dosnames::FindNoCase(dosnames::FolderPart(path), dosnames::FilePart(path)))
+    if (auto found = dosnames::FindNoCase(dosnames::PathFolder(path), dosnames::PathFile(path)))
         return *found;
     return path;
 }

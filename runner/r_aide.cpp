@@ -119,7 +119,7 @@ void TF_Aide::FormShow()
     bool image = false;
     if (q && !q->ImageAide.empty() && imageHlp_) {
         // The picture is looked for by its bare name in the current directory.
-        const std::string nom = ansi::ToUtf8(dosnames::FilePart(q->ImageAide.view()));
+        const std::string nom = ansi::ToUtf8(dosnames::StoredName(q->ImageAide.view()));
         const std::string chemin = CheminSansCasse(QDir::currentPath().toStdString(), nom);
         std::string erreur;
         image = imageHlp_->Charge(chemin, erreur);

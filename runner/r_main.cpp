@@ -30,7 +30,7 @@ const char* const kStartPicture = "VOLTANE.BMP";
 // The folder part of a path without its last separator; the root keeps its separator.
 std::string DossierSans(const std::string& chemin)
 {
-    std::string d = dosnames::FolderPart(chemin);
+    std::string d = dosnames::PathFolder(chemin);
     if (d.size() > 1) d.pop_back();
     return d;
 }
@@ -155,7 +155,7 @@ void TF_MAIN::FormShow()
         commun_.RepQuestionnaire = DossierSans(a);
         std::string nom = dosnames::AppendZovExtension(a);
         if (!EstFichier(nom))
-            if (auto trouve = dosnames::FindNoCase(commun_.RepQuestionnaire, dosnames::FilePart(nom)))
+            if (auto trouve = dosnames::FindNoCase(commun_.RepQuestionnaire, dosnames::PathFile(nom)))
                 nom = *trouve;
         commun_.Q.NomQuestionnaire = nom;
         if (auto image = dosnames::FindNoCase(commun_.RepQuestionnaire, kStartPicture)) {

@@ -94,14 +94,14 @@ void TF_MAIN::setCouleur(colors::TColor c)
 std::string TF_MAIN::cheminDansQuestionnaire(const std::string& nom) const
 {
     // Names from a record are bare names.
-    return CheminSansCasse(commun_.RepQuestionnaire, dosnames::FilePart(ansi::ToUtf8(nom)));
+    return CheminSansCasse(commun_.RepQuestionnaire, dosnames::StoredName(ansi::ToUtf8(nom)));
 }
 
 // The media keeps the letter case of its record: the player finds the file and the video rule reads it.
 std::string TF_MAIN::cheminMedia() const
 {
     const std::string_view media = (*commun_.Q.Questions)[commun_.Q.NumQuestion].Media.view();
-    return dosnames::Join(commun_.RepQuestionnaire, dosnames::FilePart(ansi::ToUtf8(media)));
+    return dosnames::Join(commun_.RepQuestionnaire, dosnames::StoredName(ansi::ToUtf8(media)));
 }
 
 QString TF_MAIN::texteProposition(int k) const
@@ -197,10 +197,10 @@ void TF_MAIN::Sauve_Question()
     StockePolice(L_Qst, r.PoliceQst);
     r.CouleurQst = L_Qst->color();
     StockePlace(L_Qst, r.PosQst);
-    r.ImageQst = dosnames::FilePart(commun_.NomImage);
+    r.ImageQst = dosnames::StoredName(commun_.NomImage);
     r.Media = commun_.NomMedia;
     r.Aide = commun_.TexteAide;
-    r.ImageAide = dosnames::FilePart(commun_.NomImageAide);
+    r.ImageAide = dosnames::StoredName(commun_.NomImageAide);
     StockePolice(L_Prop1, r.PoliceProp);
     r.CouleurProp = L_Prop1->color();
     for (int k = 1; k <= 8; ++k) {
@@ -225,5 +225,6 @@ void TF_MAIN::L_PropClick(int k)
 void TF_MAIN::L_QstClick()
 {
     const TQuestion& r = (*commun_.Q.Questions)[commun_.Q.NumQuestion];
-    if (!dosnames::FilePart(r.Media.view()).empty() && liens_.Lance_Media) liens_.Lance_Media(cheminMedia());
+    if (!dosnames::StoredName(r.Media.view()).empty() && liens_.Lance_Media)
+        liens_.Lance_Media(cheminMedia());
 }

@@ -10,14 +10,13 @@
 namespace dosnames {
 namespace {
 
-bool IsSeparator(char c) { return c == '/' || c == '\\' || c == ':'; }
-
-std::size_t AfterLastSeparator(std::string_view path)
+std::size_t AfterLast(std::string_view path, std::string_view separators)
 {
-    for (std::size_t i = path.size(); i > 0; --i)
-        if (IsSeparator(path[i - 1])) return i;
-    return 0;
+    const auto i = path.find_last_of(separators);
+    return i == std::string_view::npos ? 0 : i + 1;
 }
+
+std::size_t AfterLastSlash(std::string_view path) { return AfterLast(path, "/"); }
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
@@ -61,19 +60,18 @@ std::filesystem::path FolderPath(std::string_view folder)
 
 }  // namespace
 
-std::string FolderPart(std::string_view path)
-{
-    return std::string(path.substr(0, AfterLastSeparator(path)));
-}
+std::string PathFolder(std::string_view path) { return std::string(path.substr(0, AfterLastSlash(path))); }
 
-std::string FilePart(std::string_view path) { return std::string(path.substr(AfterLastSeparator(path))); }
+std::string PathFile(std::string_view path) { return std::string(path.substr(AfterLastSlash(path))); }
+
+std::string StoredName(std::string_view name) { return std::string(name.substr(AfterLast(name, "/\\:"))); }
 
 std::string Join(std::string_view folder, std::string_view name)
 {
     // An empty folder is the current folder: the bare name stays relative.
     if (folder.empty()) return std::string(name);
     std::string out(folder);
-    if (!IsSeparator(out.back())) out += '/';
+    if (out.back() != '/') out += '/';
     out += name;
     return out;
 }

@@ -8,12 +8,19 @@
 // The original's file-name rules on a POSIX file system. Names are bytes (UTF-8 on disk).
 namespace dosnames {
 
-// Folder part of a path up to and including its last separator ('/', '\\' or ':'); empty when none.
-std::string FolderPart(std::string_view path);
-// The part after the last separator; the whole value when there is none.
-std::string FilePart(std::string_view path);
-// Joins a folder and a bare name with the platform's separator (no doubled separator);
-// an empty folder gives the bare name, i.e. the current folder.
+// Paths from the file system (command line, dialogs, folder listings) split at '/' only: ':' and '\'
+// are ordinary characters of a name here.
+// Folder part up to and including the last '/'; empty when there is none.
+std::string PathFolder(std::string_view path);
+// The part after the last '/'; the whole value when there is none.
+std::string PathFile(std::string_view path);
+
+// A file name stored in a record may have been written on the original platform with a drive or
+// folder ("C:\ZOV\SON.WAV", "A:DRAPEAU.BMP"): its name is what follows the last '\', ':' or '/'.
+std::string StoredName(std::string_view name);
+
+// Joins a folder and a bare name with '/' (no doubled '/'); an empty folder gives the bare name,
+// i.e. the current folder.
 std::string Join(std::string_view folder, std::string_view name);
 
 // The ".ZOV" rule: unless its last four characters are ".ZOV" in any letter case, the name gets ".ZOV"

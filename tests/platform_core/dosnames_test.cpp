@@ -11,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-TEST(DosNames, FolderAndFileParts)
+TEST(DosNames, PathsSplitAtSlashOnly)
 {
     struct Case {
         const char* path;
@@ -19,25 +19,42 @@ TEST(DosNames, FolderAndFileParts)
         const char* file;
     };
     const Case cases[] = {
-        {"C:\\CLASSE\\TEST.ZOV", "C:\\CLASSE\\", "TEST.ZOV"},
-        {"C:TEST.ZOV", "C:", "TEST.ZOV"},
         {"/home/eleve/q/TEST.ZOV", "/home/eleve/q/", "TEST.ZOV"},
-        {"a/b\\c.rep", "a/b\\", "c.rep"},
+        {"/q/maths:6e.ZOV", "/q/", "maths:6e.ZOV"},
+        {"/q/a\\b.ZOV", "/q/", "a\\b.ZOV"},
+        {"/d:1\\x/T.ZOV", "/d:1\\x/", "T.ZOV"},
+        {"C:\\CLASSE\\TEST.ZOV", "", "C:\\CLASSE\\TEST.ZOV"},
         {"TEST.ZOV", "", "TEST.ZOV"},
         {"/", "/", ""},
         {"", "", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(dosnames::FolderPart(c.path), c.folder) << c.path;
-        EXPECT_EQ(dosnames::FilePart(c.path), c.file) << c.path;
+        EXPECT_EQ(dosnames::PathFolder(c.path), c.folder) << c.path;
+        EXPECT_EQ(dosnames::PathFile(c.path), c.file) << c.path;
     }
+}
+
+TEST(DosNames, StoredNamesKeepTheOriginalSeparators)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\ZOV\\SON.WAV", "SON.WAV"},
+        {"A:DRAPEAU.BMP", "DRAPEAU.BMP"},
+        {"img/x.bmp", "x.bmp"},
+        {"..\\..\\X.BMP", "X.BMP"},
+        {"X.BMP", "X.BMP"},
+        {"C:", ""},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(dosnames::StoredName(in), out) << in;
 }
 
 TEST(DosNames, Join)
 {
     EXPECT_EQ(dosnames::Join("/q", "A.REP"), "/q/A.REP");
     EXPECT_EQ(dosnames::Join("/q/", "A.REP"), "/q/A.REP");
-    EXPECT_EQ(dosnames::Join("C:\\Q\\", "A.REP"), "C:\\Q\\A.REP");
+    // A folder whose name ends in ':' or '\' still needs its '/'.
+    EXPECT_EQ(dosnames::Join("/q/a:", "A.REP"), "/q/a:/A.REP");
+    EXPECT_EQ(dosnames::Join("/q/a\\", "A.REP"), "/q/a\\/A.REP");
     EXPECT_EQ(dosnames::Join("", "A.REP"), "A.REP");
 }
 

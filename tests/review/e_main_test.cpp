@@ -172,6 +172,35 @@ TEST_F(Forms, ViewListsSortedFilesAndNextWalksThem)
     EXPECT_EQ(main->tableau->Cells(1, 3), QString::fromUtf8("® P3"));
 }
 
+// ':' and '\' are letters of a Linux file name: the questionnaire's folder ends at its last '/'.
+TEST_F(Forms, AQuestionnaireNamedWithColonAndBackslashIsListedShownAndPrinted)
+{
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(d.path("6e:a\\b"))));
+    const std::string path = zov("6e:a\\b/maths:6e\\1.ZOV", {Q("Capitale ?", 3, {2})});
+    rep("6e:a\\b/DUPONT1.REP", "DUPONT", "maths:6e\\1.ZOV", "\x02");
+    std::vector<std::string> shown;
+    ModalScript script;
+    script.then(Forms::Choose(path)).then(Forms::ListOk(-1, &shown));
+    main->SB_VISUClick();
+    ASSERT_TRUE(script.done());
+    EXPECT_EQ(shown, std::vector<std::string>{"DUPONT1.REP"});
+    EXPECT_EQ(main->Nom_Zov->caption(), "maths:6e\\1.ZOV");
+    EXPECT_EQ(main->Nom->caption(), "DUPONT");
+    EXPECT_EQ(main->tableau->Cells(1, 2), QString::fromUtf8("® P2"));
+    main->Button2Click();
+
+    main->SB_PRINTER->click();
+    ModalScript print;
+    print.then(Forms::Choose(path)).then(Forms::ListOk()).then(Forms::Choose(path));
+    main->SB_CORClick();
+    main->SB_COR_TOUTClick();
+    EXPECT_TRUE(print.done());
+    ASSERT_EQ(printer.jobs.size(), 2u) << "print one, then print all";
+    EXPECT_EQ(printer.jobs[0].title, "DUPONT");
+    EXPECT_EQ(printer.jobs[1].title, "DUPONT");
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
 TEST_F(Forms, ListDialogTakesEveryMatchingEntryAndDoubleClickIsOk)
 {
     zov("TEST.ZOV", {Q("Q", 2, {1})});

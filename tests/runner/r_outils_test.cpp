@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <QToolTip>
 
@@ -218,4 +220,36 @@ TEST(Outils, AFailedCorrectionStillShowsTheResults)
     EXPECT_EQ(b.dialogs.boxes[0].kind, FakeDialogs::Kind::Message);
     EXPECT_EQ(vus, 1);
     EXPECT_EQ(note, " 0.00") << "the counts stay at zero";
+}
+
+// On Linux ':' and '\' are letters of a file name: the questionnaire's folder is found at '/' only,
+// while names in its records keep the original rule ("C:\Z\PIC.BMP" is PIC.BMP beside it).
+TEST(Outils, AQuestionnaireNamedWithColonAndBackslashKeepsItsAnswersBesideIt)
+{
+    GardeDossier garde;
+    QTemporaryDir d;
+    const std::string dossier = d.path().toStdString() + "/6e:a\\b";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dossier)));
+    QImage(40, 30, QImage::Format_RGB32).save(QString::fromStdString(dossier + "/PIC.BMP"), "BMP");
+    auto qs = zovtest::DefaultQuestions(2);
+    qs[0].imageQst = "C:\\Z\\PIC.BMP";
+    qs[0].media = "A:SON.WAV";
+    zovtest::WriteZov(dossier + "/maths:6e\\1.ZOV", qs);
+
+    Banc b({QString::fromStdString(dossier + "/maths:6e\\1")});
+    b.page->FormShow();
+    EXPECT_EQ(b.commun.Q.NomQuestionnaire, dossier + "/maths:6e\\1.ZOV");
+    EXPECT_EQ(b.commun.RepQuestionnaire, dossier);
+    b.page->B_DebutClick();
+    ASSERT_EQ(b.commun.Q.NbQuestions, 2);
+    EXPECT_TRUE(b.page->Zone_Image->isVisible());
+    EXPECT_EQ(b.medias, std::vector<std::string>{dossier + "/SON.WAV"});
+
+    QTest::mouseClick(b.page->L_Prop1, Qt::LeftButton);
+    b.dialogs.answers = {true};
+    Modaux modaux;
+    b.outils->SB_QuitClick();
+    EXPECT_EQ(b.dialogs.texts(), std::vector<std::string>{"Voulez-vous quitter ?"});
+    const std::string rep = zovtest::ReadBytes(dossier + "/DUPONT1.REP");
+    EXPECT_EQ(rep.substr(0, rep.find("\r\n", 17) + 2), "DUPONT         \r\nmaths:6e\\1.ZOV\r\n");
 }
