@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "platform/printer.h"
+#include "platform/printing/printer.h"
 #include "review/e_commun.h"
 #include "review/e_main.h"
 #include "tests/support/fake_dialogs.h"

@@ -5,7 +5,7 @@
 
 #include "platform/core/ansi.h"
 #include "platform/core/idialogs.h"
-#include "platform/printer.h"
+#include "platform/printing/printer.h"
 #include "questionnaire/core/note.h"
 #include "review/e_commun.h"
 

@@ -5,8 +5,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/form_library.h"
-#include "platform/instance.h"
-#include "platform/printer.h"
+#include "platform/ipc/instance.h"
+#include "platform/printing/printer.h"
 #include "platform/resources.h"
 #include "questionnaire/about_box.h"
 #include "review/e_commun.h"
@@ -18,12 +18,16 @@ int Demarrage_Revue(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InstallFormLibrary(app);
+    QtDialogs dialogs;
+    QtInstance instance(QStringLiteral("KORDALE"));
+    if (auto refused = ClaimOrRefuse(instance, dialogs, "KORDALE est déjà chargé en mémoire..."))
+        return *refused;
+
     E_commun commun;
     Initialise_Revue(commun);
     QApplication::setApplicationName(QStringLiteral("KORDALE pour Windows"));
     QApplication::setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogInfoView));
 
-    QtDialogs dialogs;
     QtPrinter printer;
     LinuxResources resources;
     TE_FMAIN E_FMAIN(commun, dialogs, printer);
@@ -32,11 +36,6 @@ int Demarrage_Revue(int argc, char** argv)
     TAboutBox AboutBox(resources);
     E_FMAIN.Relie(&Liste_REP, &E_Result, &AboutBox);
 
-    QtInstance instance(QStringLiteral("KORDALE"));
-    if (!instance.TryAcquire()) {
-        dialogs.Message("KORDALE est déjà chargé en mémoire...");
-        return 0;
-    }
     E_FMAIN.showMaximized();
     app.exec();
     return 0;

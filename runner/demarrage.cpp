@@ -2,8 +2,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/form_library.h"
-#include "platform/instance.h"
-#include "platform/media.h"
+#include "platform/ipc/instance.h"
+#include "platform/media/media.h"
 #include "platform/resources.h"
 #include "questionnaire/about_box.h"
 #include "questionnaire/core/u_commun.h"
@@ -25,6 +25,11 @@
 int Demarrage(QApplication& app)
 {
     InstallFormLibrary(app);
+    QtDialogs dialogs;
+    QtInstance instance(QStringLiteral("VOLTANE"));
+    if (auto refused = ClaimOrRefuse(instance, dialogs, "VOLTANE est déjà chargé en mémoire..."))
+        return *refused;
+
     U_Commun commun;
     const QScreen* ecran = QGuiApplication::primaryScreen();
     Initialise_Commun(commun, ecran ? ecran->geometry().height() : 480);
@@ -33,7 +38,6 @@ int Demarrage(QApplication& app)
     // splash or a dialog happens to be the last window on the screen.
     app.setQuitOnLastWindowClosed(false);
 
-    QtDialogs dialogs;
     LinuxResources resources;
     TableCurseurs curseurs;
 
@@ -62,11 +66,6 @@ int Demarrage(QApplication& app)
                          F_Aide.Demande_Aide();
                      }});
 
-    QtInstance instance(QStringLiteral("VOLTANE"));
-    if (!instance.TryAcquire()) {
-        dialogs.Message("VOLTANE est déjà chargé en mémoire...");
-        return 0;
-    }
     curseurs.Charge();
 
     QTimer::singleShot(0, &F_MAIN, [&F_MAIN] {

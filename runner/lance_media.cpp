@@ -5,7 +5,7 @@
 #include "platform/core/dosnames.h"
 #include "platform/core/idialogs.h"
 #include "platform/curseur.h"
-#include "platform/media.h"
+#include "platform/media/media.h"
 #include "runner/uvisio.h"
 
 namespace {

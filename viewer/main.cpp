@@ -1,11 +1,11 @@
 #include <QApplication>
-#include <QLockFile>
-#include <memory>
 #include <string>
 
-#include "viewer/v_classwin.h"
+#include "platform/ipc/class_window.h"
+#include "platform/ipc/instance.h"
 #include "viewer/v_cmdline.h"
 #include "viewer/v_viewermain.h"
+#include "viewer/v_window.h"
 #include "viewer/v_wndproc.h"
 
 // The command line is the arguments joined by single spaces, exactly as given: a host passes the whole
@@ -23,27 +23,24 @@ static std::string CommandLine(int argc, char** argv)
 int main(int argc, char** argv)
 {
     const std::string cmdLine = CommandLine(argc, argv);
-    QString folder = viewer::PrivateRuntimeFolder();
-    std::unique_ptr<QLockFile> lock;
-    bool previous = false;
-    if (!folder.isEmpty()) {
-        lock = std::make_unique<QLockFile>(folder + "/PAVOSCR.lock");
-        previous = !lock->tryLock(0);
-    }
-    auto previousRunning = [&lock] {
-        if (!lock->tryLock(0)) return true;
-        lock->unlock();
-        return false;
-    };
-    viewer::ClassWindows windows;
+    QtInstance instance(QString::fromLatin1(viewer::kViewerClass));
+    const InstanceClaim claim = instance.TryAcquire();
+    auto previousRunning = [&instance] { return instance.HeldElsewhere(); };
+    ipc::ClassWindows windows;
     viewer::HeapMemory memory;
-    if (previous) {
+    if (claim == InstanceClaim::Running) {
         QCoreApplication app(argc, argv);
         return viewer::ViewerMain(true, cmdLine, windows, memory, previousRunning);
     }
-    // A start that is told to close needs no display at all.
+    // A start that is told to close needs no display at all; without a private folder no viewer can be
+    // running either.
     if (viewer::BeginsWithClose(cmdLine) || viewer::ParseCommandLine(cmdLine).endNow) return 0;
     QApplication app(argc, argv);
+    // A viewer its host could not reach would stay on top with no way to close it.
+    if (claim == InstanceClaim::NoPrivateFolder) {
+        viewer::PavoViewBox(NoPrivateFolderMessage());
+        return 1;
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     return viewer::ViewerMain(false, cmdLine, windows, memory, previousRunning);
 }

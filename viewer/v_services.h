@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ipc/iclass_windows.h"
 #include "viewer/v_dc.h"
 #include "viewer/v_wintypes.h"
 
@@ -36,15 +37,8 @@ public:
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;
 };
 
-enum class SendResult { NoWindow, Handled, NoReply };
-
-// Top-level windows found by class name, sent a message synchronously.
-class IClassWindows {
-public:
-    virtual ~IClassWindows() = default;
-    virtual SendResult SendToClass(std::string_view className, UINT message, WPARAM wParam, LPARAM lParam,
-                                   std::string_view text) = 0;
-};
+using ipc::IClassWindows;
+using ipc::SendResult;
 
 // The viewer's two buffers come from here, so that a test can refuse them and see them released.
 class IMemory {

@@ -28,7 +28,7 @@ ClassWindow::ClassWindow(std::string className, std::uint32_t style, const QStri
     : QWidget(nullptr, WindowFlagsFor(style)),
       className_(std::move(className)),
       scrollBar_(new QScrollBar(Qt::Vertical, this)),
-      server_([this](const WireMessage& m) { OnViewerCommand(m); })
+      server_([this](const ipc::WireMessage& m) { OnViewerCommand(m); })
 {
     setWindowTitle(title);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -122,8 +122,12 @@ void ClassWindow::MessageBox(const std::string& text)
 {
     // The box shows its own arrow, as a box did on the original platform.
     SetCursor(CursorShape::Arrow);
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("PavoView"), QString::fromStdString(text),
-                    QMessageBox::Ok);
+    PavoViewBox(QString::fromStdString(text));
+}
+
+void PavoViewBox(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("PavoView"), text, QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }
@@ -267,12 +271,12 @@ void ClassWindow::OnScrollAction(int action)
     SendMessage(WM_VSCROLL, request, requested);
 }
 
-void ClassWindow::OnViewerCommand(const WireMessage& m)
+void ClassWindow::OnViewerCommand(const ipc::WireMessage& m)
 {
     // Only the hand-over comes in from outside; nothing else may drive the window.
     if (m.message != WM_VIEWERCMD || destroyed_) return;
-    char text[kMaxWireText + 1] = {};
-    m.text.copy(text, kMaxWireText);
+    char text[ipc::kMaxWireText + 1] = {};
+    m.text.copy(text, ipc::kMaxWireText);
     SendMessage(WM_VIEWERCMD, m.wParam, LPARAM(text));
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "viewer/v_classwin.h"
+#include "platform/ipc/class_window.h"
 #include "viewer/v_services.h"
 
 class QPainter;
@@ -68,7 +68,7 @@ protected:
 
 private:
     void OnScrollAction(int action);
-    void OnViewerCommand(const WireMessage& m);
+    void OnViewerCommand(const ipc::WireMessage& m);
     void LayOutScrollBar();
     void SendSize();
     void ForwardKey(QKeyEvent* event);
@@ -76,7 +76,7 @@ private:
     std::string className_;
     WindowProc proc_;
     QScrollBar* scrollBar_;
-    ClassWindowServer server_;
+    ipc::ClassWindowServer server_;
     std::unique_ptr<QtDeviceContext> paintDc_;
     QPoint place_;
     bool placed_ = false;
@@ -89,5 +89,8 @@ private:
     int lastClientHeight_ = -1;
     int lastClientWidth_ = -1;
 };
+
+// Caption "PavoView", stop icon, one OK button, above every window; returns when it is dismissed.
+void PavoViewBox(const QString& text);
 
 }  // namespace viewer

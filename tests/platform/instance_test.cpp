@@ -1,4 +1,4 @@
-#include "platform/instance.h"
+#include "platform/ipc/instance.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
+
+#include "tests/support/fake_dialogs.h"
 
 namespace {
 
@@ -42,18 +44,21 @@ private:
 TEST(Instance, SecondCopyIsRefusedUntilTheFirstEnds)
 {
     auto first = std::make_unique<QtInstance>("VOLTANE");
-    ASSERT_TRUE(first->TryAcquire());
-    EXPECT_TRUE(first->TryAcquire()) << "asking again keeps the claim";
+    ASSERT_EQ(first->TryAcquire(), InstanceClaim::Ours);
+    EXPECT_EQ(first->TryAcquire(), InstanceClaim::Ours) << "asking again keeps the claim";
     EXPECT_TRUE(QFileInfo(first->lockPath()).absolutePath() ==
                 QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absolutePath());
 
     QtInstance second("VOLTANE");
-    EXPECT_FALSE(second.TryAcquire());
+    EXPECT_EQ(second.TryAcquire(), InstanceClaim::Running);
+    EXPECT_TRUE(second.HeldElsewhere());
+    EXPECT_FALSE(first->HeldElsewhere()) << "the holder itself";
     QtInstance other("KORDALE");
-    EXPECT_TRUE(other.TryAcquire()) << "another program has its own lock";
+    EXPECT_EQ(other.TryAcquire(), InstanceClaim::Ours) << "another program has its own lock";
 
     first.reset();
-    EXPECT_TRUE(second.TryAcquire());
+    EXPECT_FALSE(second.HeldElsewhere());
+    EXPECT_EQ(second.TryAcquire(), InstanceClaim::Ours);
 }
 
 TEST(Instance, LockOfADeadProcessIsTakenOver)
@@ -72,7 +77,7 @@ TEST(Instance, LockOfADeadProcessIsTakenOver)
     ASSERT_TRUE(QFileInfo::exists(path));
 
     QtInstance next("DEADCOPY");
-    EXPECT_TRUE(next.TryAcquire());
+    EXPECT_EQ(next.TryAcquire(), InstanceClaim::Ours);
 }
 
 TEST(Instance, ProgramNameCannotLeaveTheFolder)
@@ -80,32 +85,40 @@ TEST(Instance, ProgramNameCannotLeaveTheFolder)
     QtInstance odd("../../etc/x y");
     const QFileInfo info(odd.lockPath());
     EXPECT_EQ(info.absolutePath(), QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absolutePath());
-    EXPECT_TRUE(odd.TryAcquire());
+    EXPECT_EQ(odd.TryAcquire(), InstanceClaim::Ours);
 }
 
-TEST(Instance, RuntimeFolderWithoutXdgIsPrivate)
+TEST(Instance, WithoutAPrivateFolderTheProgramSaysSoAndEnds)
 {
     QTemporaryDir tmp;
+    // Every place of the rule is someone else's folder, open to all.
+    const QString taken[] = {tmp.path() + QStringLiteral("/zov-%1").arg(geteuid()),
+                             tmp.path() + "/.cache/zov-runtime"};
+    for (const QString& folder : taken) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        chmod(QFile::encodeName(folder).constData(), 0777);
+    }
     EnvScope noXdg("XDG_RUNTIME_DIR", QByteArray());
     EnvScope tmpdir("TMPDIR", tmp.path().toLocal8Bit());
+    EnvScope home("HOME", tmp.path().toLocal8Bit());
+    EnvScope cache("XDG_CACHE_HOME", QByteArray());
 
-    const QString folder = instance::RuntimeFolder();
-    ASSERT_FALSE(folder.isEmpty());
-    EXPECT_EQ(QFileInfo(folder).absolutePath(), QDir(tmp.path()).absolutePath());
-    struct stat st {};
-    ASSERT_EQ(stat(QFile::encodeName(folder).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_EQ(st.st_uid, geteuid());
-    EXPECT_EQ(instance::RuntimeFolder(), folder) << "the same folder next time";
+    QtInstance instance("VOLTANE");
+    EXPECT_EQ(instance.TryAcquire(), InstanceClaim::NoPrivateFolder);
+    FakeDialogs dialogs;
+    EXPECT_EQ(ClaimOrRefuse(instance, dialogs, "déjà chargé"), 1);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].kind, FakeDialogs::Kind::Erreur);
+    EXPECT_NE(dialogs.boxes[0].text.find("dossier privé"), std::string::npos);
+}
 
-    // A folder that others can open is refused.
-    chmod(QFile::encodeName(folder).constData(), 0755);
-    EXPECT_TRUE(instance::RuntimeFolder().isEmpty());
-
-    // So is a link put in its place.
-    rmdir(QFile::encodeName(folder).constData());
-    const QString target = tmp.path() + "/elsewhere";
-    mkdir(QFile::encodeName(target).constData(), 0700);
-    symlink(QFile::encodeName(target).constData(), QFile::encodeName(folder).constData());
-    EXPECT_TRUE(instance::RuntimeFolder().isEmpty());
+TEST(Instance, ASecondCopyIsToldTheFirstRuns)
+{
+    QtInstance first("KORDALE"), second("KORDALE");
+    FakeDialogs dialogs;
+    EXPECT_EQ(ClaimOrRefuse(first, dialogs, "déjà chargé"), std::nullopt);
+    EXPECT_EQ(ClaimOrRefuse(second, dialogs, "déjà chargé"), 0);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].kind, FakeDialogs::Kind::Message);
+    EXPECT_EQ(dialogs.boxes[0].text, "déjà chargé");
 }

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QPrinterInfo>
 
-#include "platform/printer.h"
+#include "platform/printing/printer.h"
 #include "review/corrige_imprime.h"
 #include "tests/review/review_fixture.h"
 #include "tests/support/fake_dialogs.h"

@@ -2,7 +2,7 @@
 #include "tests/runner/banc.h"
 #include "tests/support/media_bytes.h"
 
-#include "platform/media.h"
+#include "platform/media/media.h"
 #include "runner/lance_media.h"
 #include "runner/uvisio.h"
 

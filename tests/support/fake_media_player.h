@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media.h"
+#include "platform/media/media.h"
 
 // Records every call of the media player instead of playing; Open() answers `openResult`.
 // Each call also notes what the program showed at that moment (tool window, hourglass).

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
+#include "platform/printing/printer.h"
 
 // Records every job and canvas operation instead of printing; proves what was printed and what not.
 // The page is 2395 x 3424 units, as A4 at 300 dpi on the test spooler, unless told otherwise.

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "viewer/v_classwin.h"
+#include "platform/ipc/class_window.h"
+#include "viewer/v_wintypes.h"
 
+using namespace ipc;
 using namespace viewer;
 
 TEST(WireMessage, RoundTripsWholeMessagesOnly)
@@ -39,23 +41,6 @@ TEST(WireMessage, RefusesMoreTextThanAHandOverHolds)
     bool bad = false;
     EXPECT_FALSE(DecodeMessage(buffer, bad));
     EXPECT_TRUE(bad);
-}
-
-TEST(RuntimeFolder, OnlyAFolderPrivateToTheUser)
-{
-    QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
-    QTemporaryDir open;
-    QFile::setPermissions(open.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                           QFileDevice::ExeOther);
-    qputenv("XDG_RUNTIME_DIR", open.path().toLocal8Bit());
-    QString fallback = PrivateRuntimeFolder();
-    qputenv("XDG_RUNTIME_DIR", saved);
-    EXPECT_NE(fallback, open.path());
-    EXPECT_FALSE(fallback.isEmpty());
-    EXPECT_EQ(QFile::permissions(fallback) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
-    EXPECT_EQ(PrivateRuntimeFolder(), QString::fromLocal8Bit(saved));
-    EXPECT_EQ(ClassServerName("PAVOSCR"), QString::fromLocal8Bit(saved) + "/PAVOSCR");
 }
 
 TEST(ClassWindows, SendsSynchronouslyToTheWindowOfAClassWhileItListens)

@@ -8,10 +8,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "viewer/v_classwin.h"
+#include "platform/ipc/class_window.h"
 #include "viewer/v_window.h"
 #include "viewer/v_wndproc.h"
 
+using namespace ipc;
 using namespace viewer;
 
 namespace {

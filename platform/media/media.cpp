@@ -1,4 +1,4 @@
-#include "platform/media.h"
+#include "platform/media/media.h"
 
 #include <QAudioOutput>
 #include <QEventLoop>

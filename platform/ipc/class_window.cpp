@@ -1,7 +1,4 @@
-#include "viewer/v_classwin.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/ipc/class_window.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -10,19 +7,14 @@
 #include <QTimer>
 #include <QtEndian>
 
-namespace viewer {
+#include "platform/core/runtime_folder.h"
+
+namespace ipc {
 namespace {
 
 // A peer that is alive but never answers must not hold this program forever.
 constexpr int kReplyTimeoutMs = 30000;
 constexpr int kConnectTimeoutMs = 2000;
-
-bool IsPrivateFolder(const QByteArray& path)
-{
-    struct stat st {};
-    return !path.isEmpty() && ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-           st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
-}
 
 void Put32(QByteArray& out, std::uint32_t v)
 {
@@ -69,20 +61,12 @@ std::optional<WireMessage> DecodeMessage(QByteArray& buffer, bool& bad)
     return m;
 }
 
-QString PrivateRuntimeFolder()
-{
-    QByteArray xdg = qgetenv("XDG_RUNTIME_DIR");
-    if (IsPrivateFolder(xdg)) return QString::fromLocal8Bit(xdg);
-    QByteArray own = QDir::tempPath().toLocal8Bit() + "/pavoscr-" + QByteArray::number(uint(::geteuid()));
-    ::mkdir(own.constData(), 0700);
-    return IsPrivateFolder(own) ? QString::fromLocal8Bit(own) : QString();
-}
-
 QString ClassServerName(std::string_view className)
 {
-    QString folder = PrivateRuntimeFolder();
-    if (folder.isEmpty()) return {};
-    return folder + "/" + QString::fromLatin1(className.data(), qsizetype(className.size()));
+    const std::string folder = runtime_folder::RuntimeFolder();
+    if (folder.empty()) return {};
+    return QString::fromLocal8Bit(folder) + "/" +
+           QString::fromLatin1(className.data(), qsizetype(className.size()));
 }
 
 ClassWindowServer::ClassWindowServer(Handler handler, QObject* parent)
@@ -121,8 +105,8 @@ void ClassWindowServer::OnConnection()
     }
 }
 
-SendResult ClassWindows::SendToClass(std::string_view className, UINT message, WPARAM wParam, LPARAM lParam,
-                                     std::string_view text)
+SendResult ClassWindows::SendToClass(std::string_view className, std::uint32_t message, std::uint32_t wParam,
+                                     std::intptr_t lParam, std::string_view text)
 {
     QString name = ClassServerName(className);
     if (name.isEmpty()) return SendResult::NoWindow;
@@ -142,4 +126,4 @@ SendResult ClassWindows::SendToClass(std::string_view className, UINT message, W
     return socket.bytesAvailable() > 0 ? SendResult::Handled : SendResult::NoReply;
 }
 
-}  // namespace viewer
+}  // namespace ipc

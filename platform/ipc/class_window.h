@@ -9,15 +9,15 @@
 #include <optional>
 #include <string>
 
-#include "viewer/v_services.h"
+#include "platform/ipc/iclass_windows.h"
 
-namespace viewer {
+namespace ipc {
 
 // One message on the wire: a header of four little-endian 32-bit values (message, wParam, lParam, text
 // length) and then the text's bytes. The receiver answers with one byte once it has handled it.
 struct WireMessage {
-    UINT message = 0;
-    WPARAM wParam = 0;
+    std::uint32_t message = 0;
+    std::uint32_t wParam = 0;
     std::int32_t lParam = 0;
     std::string text;
 };
@@ -31,10 +31,8 @@ QByteArray EncodeMessage(const WireMessage& m);
 // the header announces more text than any message may carry.
 std::optional<WireMessage> DecodeMessage(QByteArray& buffer, bool& bad);
 
-// The user's private runtime folder ($XDG_RUNTIME_DIR, else a 0700 folder of the user's own under the
-// temporary folder); empty when neither is private to the user.
-QString PrivateRuntimeFolder();
-// The local server name of the window of a class: a socket path in that folder; empty without one.
+// The local server name of the window of a class: a socket path in the user's private runtime folder;
+// empty without one.
 QString ClassServerName(std::string_view className);
 
 // Makes a top-level window of a class findable: listens while it exists and hands each message to the
@@ -57,8 +55,8 @@ private:
 // serving messages sent to this program's own windows.
 class ClassWindows : public IClassWindows {
 public:
-    SendResult SendToClass(std::string_view className, UINT message, WPARAM wParam, LPARAM lParam,
-                           std::string_view text) override;
+    SendResult SendToClass(std::string_view className, std::uint32_t message, std::uint32_t wParam,
+                           std::intptr_t lParam, std::string_view text) override;
 };
 
-}  // namespace viewer
+}  // namespace ipc
