@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "platform/curseur.h"
 #include "viewer/v_keys.h"
 #include "viewer/v_qtdc.h"
 
@@ -134,11 +135,10 @@ void PavoViewBox(const QString& text)
 
 void ClassWindow::SetCursor(CursorShape shape)
 {
-    if (shape == CursorShape::Wait) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        return;
-    }
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (shape == CursorShape::Wait)
+        curseur::Sablier();
+    else
+        curseur::Defaut();
 }
 
 void ClassWindow::PostQuitMessage(int exitCode)
