@@ -1,7 +1,5 @@
 #include "questionnaire/core/questionnaire_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -27,12 +25,10 @@ void Message_Erreur(IDialogs& dialogs, const std::string& text) { dialogs.Erreur
 
 bool Ouvre_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs)
 {
-    // Read-only: the routines never write, and a questionnaire on a read-only disk must load.
-    const int fd = ::open(etat.NomQuestionnaire.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
-        ::close(fd);
-    } else if (fd >= 0) {
+    // Read-only: the routines never write, and a questionnaire on a read-only disk must load. Only a
+    // regular file opens, without waiting: a folder, a named pipe or a device under the name is refused.
+    const int fd = read_file::OpenRegular(etat.NomQuestionnaire);
+    if (fd >= 0) {
         etat.FichierQuestionnaire = fd;
         return true;
     }

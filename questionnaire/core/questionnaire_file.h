@@ -26,7 +26,8 @@ enum class ParseResult { Ok, Empty, ReadError };
 ParseResult ParseQuestionnaire(std::span<const std::byte> bytes, TQuestions& table, std::size_t& n);
 
 void Message_Erreur(IDialogs& dialogs, const std::string& text);
-// Opens NomQuestionnaire for reading only (a folder does not open); "Erreur à l'ouverture du fichier".
+// Opens NomQuestionnaire for reading only, and only a regular file, without blocking;
+// "Erreur à l'ouverture du fichier".
 bool Ouvre_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs);
 // Loads the whole file through ParseQuestionnaire and leaves it closed. When Questions is null a table is
 // allocated rather than written through a null pointer; callers still own and allocate it.

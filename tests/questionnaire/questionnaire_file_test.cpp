@@ -8,6 +8,7 @@
 
 #include "tests/questionnaire/temp_folder.h"
 #include "tests/support/fake_dialogs.h"
+#include "tests/support/fifo_guard.h"
 #include "tests/support/zov_builder.h"
 
 namespace {
@@ -83,6 +84,20 @@ TEST(LitQuestionnaire, MissingFileKeepsTheQuestionnaireLoadedBefore)
         EXPECT_EQ((*etat.Questions)[3].Texte.view(), "Question 3");
     }
     EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{kOpenError, kOpenError}));
+}
+
+TEST(LitQuestionnaire, ANamedPipeIsRefusedWithoutWaitingOnIt)
+{
+    TempFolder dir;
+    FifoGuard fifo(dir / "X.ZOV");
+    EtatQuestionnaire etat;
+    etat.Questions = std::make_unique<TQuestions>();
+    etat.NomQuestionnaire = fifo.path();
+    FakeDialogs dialogs;
+    EXPECT_FALSE(Lit_Questionnaire(etat, dialogs));
+    EXPECT_FALSE(fifo.Released()) << "the open waited for a writer";
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kOpenError});
+    EXPECT_EQ(etat.FichierQuestionnaire, -1);
 }
 
 TEST(LitQuestionnaire, RecordsLoadByteForByte)

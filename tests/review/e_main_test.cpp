@@ -10,6 +10,7 @@
 #include "platform/speed_button.h"
 #include "review/string_grid.h"
 #include "tests/review/form_fixture.h"
+#include "tests/support/fifo_guard.h"
 
 namespace {
 
@@ -268,6 +269,15 @@ TEST_F(Forms, ViewOfAQuestionnaireThatDoesNotLoadSaysSo)
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Erreur au chargement du fichier"});
     EXPECT_EQ(dialogs.boxes[0].kind, FakeDialogs::Kind::Erreur);
     EXPECT_TRUE(main->Panel->isHidden());
+
+    // A named pipe chosen in the dialog is refused at once rather than waited on.
+    dialogs.boxes.clear();
+    FifoGuard fifo(d.path("TUBE.ZOV"));
+    script.then(Forms::Choose(fifo.path()));
+    main->SB_VISUClick();
+    EXPECT_FALSE(fifo.Released());
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Erreur à l'ouverture du fichier",
+                                                         "Erreur au chargement du fichier"}));
 }
 
 // The filter shows questionnaires whatever the letter case of their extension.
