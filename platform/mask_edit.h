@@ -24,7 +24,6 @@ public:
     void Clear();
     // Changed since the field last took the focus.
     bool Modified() const { return modified_; }
-    int Positions() const { return int(slots_.size()); }
 
     // What leaving the field does: when it was changed and a required position is empty, the
     // field refuses (beep, the library's error box) and false comes back; otherwise OnExit runs.
