@@ -15,8 +15,6 @@ public:
     void setBevelOuter(Bevel b);
     void setBevelInner(Bevel b);
     void setColor(colors::TColor c);
-    Bevel bevelOuter() const { return outer_; }
-    Bevel bevelInner() const { return inner_; }
     colors::TColor color() const { return color_; }
 
 protected:

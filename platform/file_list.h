@@ -13,10 +13,8 @@ public:
     explicit TFileListBox(QWidget* parent = nullptr);
 
     void SetMask(const QString& mask);
-    const QString& Mask() const { return mask_; }
     // Reads the folder's names again.
     void SetDirectory(const QString& folder);
-    const QString& Directory() const { return folder_; }
 
     // Index of the selected name, -1 when none.
     int ItemIndex() const;

@@ -18,7 +18,6 @@ public:
     void setForeColor(colors::TColor c);  // the filled part
     void setBackColor(colors::TColor c);  // the rest of the bar
     colors::TColor foreColor() const { return fore_; }
-    colors::TColor backColor() const { return back_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

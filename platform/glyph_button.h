@@ -18,7 +18,6 @@ public:
 
     void setGlyph(const QPixmap& normal, const QPixmap& disabled = {});
     void setModalResult(Result r) { result_ = r; }
-    Result modalResult() const { return result_; }
 
     static QPixmap CheckMark(int size = 18);
     static QPixmap Cross(int size = 18);

@@ -23,12 +23,9 @@ public:
     const QString& caption() const { return caption_; }
 
     void setAlignment(Alignment a);
-    Alignment alignment() const { return alignment_; }
     void setWordWrap(bool on);
-    bool wordWrap() const { return wordWrap_; }
     // Sizes itself to its text (its width is kept when it wraps words).
     void setAutoSize(bool on);
-    bool autoSize() const { return autoSize_; }
 
     // Background colour, kept in the record encoding so it can be stored back unchanged.
     void setColor(colors::TColor c);

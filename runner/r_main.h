@@ -83,15 +83,8 @@ public:
     void Efface_Image();
     void Sauve_Question();
     void L_QstClick();
+    // The click handler of the eight proposal labels; k is the proposal, 1 to 8.
     void L_PropClick(int k);
-    void L_Prop1Click() { L_PropClick(1); }
-    void L_Prop2Click() { L_PropClick(2); }
-    void L_Prop3Click() { L_PropClick(3); }
-    void L_Prop4Click() { L_PropClick(4); }
-    void L_Prop5Click() { L_PropClick(5); }
-    void L_Prop6Click() { L_PropClick(6); }
-    void L_Prop7Click() { L_PropClick(7); }
-    void L_Prop8Click() { L_PropClick(8); }
 
     // Moves, called by the tool window.
     void Question_Suivante();
