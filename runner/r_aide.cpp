@@ -102,11 +102,7 @@ void TF_Aide::Demande_Aide()
         dialogs_.Message("Aucune aide disponible pour cette question");
     } else {
         if (commun_.NbAides < std::numeric_limits<std::int16_t>::max()) ++commun_.NbAides;
-        try {
-            exec();
-        } catch (...) {
-            hide();
-        }
+        exec();
     }
     if (rendFocus_) rendFocus_();
 }
