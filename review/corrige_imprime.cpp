@@ -1,5 +1,6 @@
 #include "review/corrige_imprime.h"
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -95,6 +96,8 @@ void Totaux(Rapport& r, const E_commun& c)
 
 void Corrige_Imprime(E_commun& commun, IPrinter& printer, IDialogs& dialogs)
 {
+    // The printer reports each failure of the job or of the drawing as a PrinterError, and composing
+    // the lines can run out of memory: either stops the report where it happens.
     try {
         Rapport r(printer);
         printer.SetTitle(ansi::ToUtf8(commun.Ligne_Eleve));
@@ -103,16 +106,16 @@ void Corrige_Imprime(E_commun& commun, IPrinter& printer, IDialogs& dialogs)
             Entete(r, printer, commun);
             Questions(r, commun);
             Totaux(r, commun);
-        } catch (...) {
-            // The pages drawn so far still go out; the failure is reported below.
+        } catch (const std::exception&) {
+            // The pages drawn so far still go out; the first failure is the one reported below.
             try {
                 printer.EndDoc();
-            } catch (...) {
+            } catch (const PrinterError&) {
             }
             throw;
         }
         printer.EndDoc();
-    } catch (...) {
+    } catch (const std::exception&) {
         dialogs.Message("Erreur dans la procédure \"Corrige_Imprime\"");
     }
 }
