@@ -13,6 +13,7 @@
 #include "runner/uvisio.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/fake_media_player.h"
+#include "tests/support/fifo_guard.h"
 
 using rdtest::EcritFichier;
 using rdtest::WavBytes;
@@ -171,7 +172,10 @@ TEST(QtMediaPlayerTest, UnplayableFilesFailToOpen)
 {
     QTemporaryDir dir;
     EcritFichier(dir.filePath("BAD.WAV"), "this is no sound at all");
-    for (const QString& f : {dir.filePath("ABSENT.WAV"), dir.filePath("BAD.WAV"), dir.path()}) {
+    // A named pipe is refused without being waited on.
+    FifoGuard fifo(dir.filePath("TUBE.WAV").toStdString());
+    for (const QString& f :
+         {dir.filePath("ABSENT.WAV"), dir.filePath("BAD.WAV"), dir.path(), dir.filePath("TUBE.WAV")}) {
         QtMediaPlayer p;
         p.SetFileName(f.toStdString());
         EXPECT_FALSE(p.Open()) << f.toStdString();
@@ -179,6 +183,7 @@ TEST(QtMediaPlayerTest, UnplayableFilesFailToOpen)
         p.Play();  // returns at once
         p.Close();
     }
+    EXPECT_FALSE(fifo.Released());
 }
 
 TEST(QtMediaPlayerTest, LanceMediaPlaysARealWav)
