@@ -202,6 +202,9 @@ void TF_MAIN::B_DebutClick()
             return;
         }
         if (Lit_Questionnaire(commun_.Q, dialogs_)) break;
+        // OK with nothing selected keeps NomQuestionnaire: the refused file is forgotten, so that OK in
+        // another folder cannot load it again under a RepQuestionnaire that is not its folder.
+        commun_.Q.NomQuestionnaire.clear();
         choisir = true;
     }
     demarreQuiz();

@@ -1,5 +1,9 @@
 #include "tests/runner/banc.h"
 
+#include "platform/dir_list.h"
+#include "platform/glyph_button.h"
+#include "runner/r_ouvre.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
@@ -195,6 +199,47 @@ TEST(Debut, AFailedLoadOffersTheDialogAgain)
     EXPECT_EQ(c.journal, (std::vector<std::string>{"F_Ouvre", "F_Ouvre", "Fin"}))
         << "Cancel ends the program";
     EXPECT_FALSE(c.outils->isVisible());
+}
+
+// After a failed load the dialog comes back without the refused file: OK with nothing selected in
+// another folder leaves it open rather than loading the refused file again from its old folder.
+TEST(Debut, TheDialogAfterAFailedLoadForgetsTheRefusedFile)
+{
+    GardeDossier garde;
+    Banc b;
+    const QString programme = b.programme();
+    QDir().mkpath(programme + "/VIDE");
+    zovtest::WriteBytes(programme.toStdString() + "/COURT.ZOV", std::string(100, 'x'));
+    b.commun.RepProgramme = programme.toStdString() + "/";
+    TF_Ouvre ouvre(b.commun, b.dialogs);
+    int appels = 0;
+    bool resteOuvert = false;
+    TF_MAIN::Liens l;
+    l.RF_Outils = b.outils.get();
+    l.F_Ouvre = [&] {
+        ++appels;
+        return ouvre.exec() == QDialog::Accepted;
+    };
+    l.Fin = [&] { b.journal.push_back("Fin"); };
+    b.page->Relie(l);
+    banc::Modaux modaux([&](QWidget* w) {
+        if (w != &ouvre) return;
+        if (appels == 1) {
+            ouvre.B_OK->click();  // COURT.ZOV, selected as the folder opens
+        } else if (appels == 2 && !resteOuvert) {
+            ouvre.DLB1->SetDirectory(programme + "/VIDE");
+            ouvre.B_OK->click();
+            resteOuvert = ouvre.isVisible();
+            ouvre.BitBtn1->click();
+        } else {
+            ouvre.BitBtn1->click();
+        }
+    });
+    b.page->B_DebutClick();
+    EXPECT_EQ(appels, 2);
+    EXPECT_TRUE(resteOuvert);
+    EXPECT_EQ(b.dialogs.texts(), std::vector<std::string>{"Erreur en lecture du fichier."});
+    EXPECT_EQ(b.journal, std::vector<std::string>{"Fin"});
 }
 
 TEST(Debut, EnterOnThePagePressesTheStartButton)
