@@ -10,8 +10,8 @@ PKGS=(
   libfluidsynth3 timgm6mb-soundfont
   fonts-liberation2 fontconfig qt6-translations-l10n
   libwmf-dev
-  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
-  xvfb xdotool xauth ffmpeg x11-utils
+  cups cups-client poppler-utils
+  xvfb xdotool xauth ffmpeg x11-utils openbox
 )
 missing=()
 for p in "${PKGS[@]}"; do

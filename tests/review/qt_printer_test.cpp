@@ -41,10 +41,12 @@ TEST(QtPrinter, JobThatCannotBeginIsAnError)
     EXPECT_THROW(printer.TextOut(0, 0, "x"), PrinterError);
 }
 
-// Without a spooler or a default queue there is no usable printer; the check returns at once.
+// Without a spooler there is no usable printer; the check returns at once. The test binaries run
+// with the print client pointed at a socket that does not exist.
 TEST(QtPrinter, NoDefaultPrinterIsAnError)
 {
-    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer is configured here";
+    ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull())
+        << "a spooler answered: " << qgetenv("CUPS_SERVER").data();
     QtPrinter printer;
     auto c = reviewtest::Commun({Q("Q1", 3, {1})});
     c->C = Comptes{1, 2, 3};

@@ -7,7 +7,9 @@
 #include <cstdlib>
 
 // Every test binary runs offscreen, with a private runtime folder of its own, so that
-// instance locks and local servers never meet those of a real session.
+// instance locks and local servers never meet those of a real session. No spooler answers: the
+// print client is pointed at a socket that does not exist, so no test can reach the machine's
+// scheduler or find its default printer.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -16,6 +18,9 @@ int main(int argc, char** argv)
     QFile::setPermissions(runtime.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qputenv("CUPS_SERVER", QDir(runtime.path()).filePath("no-spooler/cups.sock").toLocal8Bit());
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,17 +1,51 @@
-# Shared helpers for the end-to-end scripts: a private Xvfb display and runtime folder, cleaned up on exit.
+# Shared helpers for the end-to-end scripts: a private temporary folder (runtime, cache and config
+# folders inside it), a private Xvfb display, bounded waits, and clean-up of every process started.
 # Source it: . "$(dirname "$0")/lib/common.sh"
 set -euo pipefail
 
 E2E_BUILD=${ZOV_BINARY_DIR:?ZOV_BINARY_DIR is set by ctest}
 E2E_SOURCE=${ZOV_SOURCE_DIR:?ZOV_SOURCE_DIR is set by ctest}
-E2E_TMP=$(mktemp -d /tmp/zov-e2e.XXXXXX)
+E2E_TMP=$(mktemp -d -t zov-e2e.XXXXXXXX)
 chmod 700 "$E2E_TMP"
 export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Whatever the programs cache or remember (fontconfig, settings) stays inside the test's folder.
+export XDG_CACHE_HOME="$E2E_TMP/cache" XDG_CONFIG_HOME="$E2E_TMP/config" XDG_DATA_HOME="$E2E_TMP/data"
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 E2E_PIDS=()
 
+# The exit status ctest reads as "skipped" (SKIP_RETURN_CODE in tests/CMakeLists.txt).
+E2E_SKIP=77
+
+e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+e2e_skip() { echo "SKIP: $*"; exit "$E2E_SKIP"; }
+
+# e2e_wait_until SECONDS COMMAND...: runs COMMAND until it succeeds, for at most SECONDS.
+e2e_wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while :; do
+        "$@" && return 0
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+e2e_alive() { kill -0 "$1" 2>/dev/null; }
+e2e_ended() { ! e2e_alive "$1"; }
+
+# Waits until a process has ended, for at most the given seconds (10 unless told); fails when it has not.
+e2e_wait_exit() { e2e_wait_until "${2:-10}" e2e_ended "$1"; }
+
+# Stops every process the test started, newest first, and waits for each before the folder goes:
+# a scheduler still writing its state would otherwise race the removal.
 e2e_cleanup() {
-    for p in "${E2E_PIDS[@]:-}"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+    local i p
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        p=${E2E_PIDS[i]}
+        e2e_alive "$p" || continue
+        kill "$p" 2>/dev/null || true
+        e2e_wait_exit "$p" 5 || kill -9 "$p" 2>/dev/null || true
+    done
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -20,18 +54,31 @@ trap e2e_cleanup EXIT
 # and exports DISPLAY; the programs then run on the xcb platform. The server does not reset when its
 # last client leaves, so a program started right after another one ended finds it.
 e2e_start_xvfb() {
-    local out="$E2E_TMP/xvfb.display" n=""
+    local out="$E2E_TMP/xvfb.display"
     : >"$out"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$out" >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
-    for _ in $(seq 100); do
-        n=$(tr -dc '0-9' <"$out")
-        [ -n "$n" ] && break
-        sleep 0.1
-    done
-    [ -n "$n" ] || { echo "Xvfb did not start" >&2; cat "$E2E_TMP/xvfb.log" >&2; return 1; }
-    export DISPLAY=":$n"
+    if ! e2e_wait_until 10 grep -q '[0-9]' "$out"; then
+        cat "$E2E_TMP/xvfb.log" >&2
+        e2e_fail "Xvfb did not start"
+    fi
+    export DISPLAY=":$(tr -dc '0-9' <"$out")"
     export QT_QPA_PLATFORM=xcb
+}
+
+e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Starts openbox on the test's display, once Xvfb runs, and waits until it manages the screen; it is
+# stopped by its pid with the rest. Its configuration comes from the test's own config folder.
+e2e_start_openbox() {
+    command -v openbox >/dev/null || e2e_skip "no openbox here"
+    [ -n "${DISPLAY:-}" ] || e2e_fail "e2e_start_openbox needs e2e_start_xvfb first"
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    if ! e2e_wait_until 10 e2e_wm_running; then
+        cat "$E2E_TMP/openbox.log" >&2
+        e2e_fail "openbox did not start"
+    fi
 }
 
 # Waits until a window whose name matches appears; prints its id.
@@ -45,15 +92,3 @@ e2e_wait_window() {
     echo "window '$name' did not appear" >&2
     return 1
 }
-
-# Waits until a process has ended, for at most the given seconds (10 unless told); fails when it has not.
-e2e_wait_exit() {
-    local pid=$1 tries=$((${2:-10} * 10))
-    for _ in $(seq "$tries"); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    ! kill -0 "$pid" 2>/dev/null
-}
-
-e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
