@@ -56,6 +56,7 @@ grep -Eq "Note proposée :  ?5\.00" "$texts" || e2e_fail "no mark 5.00"
 grep -Eq "Note proposée : 19\.00" "$texts" || e2e_fail "no mark 19.00 (two help requests)"
 
 # Each job is named after its student.
+e2e_wait_until 10 spooler_controls_written || e2e_fail "the spooler wrote no control file for some job"
 names=$(for j in $jobs; do spooler_job_name "$j"; done | sort | paste -sd' ')
 [ "$names" = "ALBERT DUPONT DUPONT" ] || e2e_fail "job names: $names"
 echo "kordale_print_all: ok"

@@ -25,6 +25,7 @@ PreserveJobFiles Yes
 WebInterface No
 Browsing No
 LogLevel warn
+DirtyCleanInterval 0
 <Location />
   Allow all
 </Location>
@@ -87,6 +88,15 @@ spooler_job_count() { spooler_job_files | grep -c . || true; }
 
 # True when no job is waiting or printing.
 spooler_idle() { [ -z "$(lpstat -o 2>/dev/null)" ]; }
+
+# True when every job received has its control file written (the scheduler writes them lazily).
+spooler_controls_written() {
+    local d
+    for d in $(spooler_job_files); do
+        d=${d#d}
+        [ -f "$SPOOLER_DIR/spool/c${d%-001}" ] || return 1
+    done
+}
 
 # spooler_job_name DOCUMENT_FILE: the job's name as its control file holds it (an IPP attribute:
 # the name, a two-byte big-endian length, the value).
