@@ -30,13 +30,14 @@ std::string CacheFolder()
 
 // A folder of our own, made if missing (its parent only when it is the cache folder) and then checked:
 // whoever made it first decides what it is.
-std::string OwnFolder(const std::string& parent, const std::string& name, bool makeParent)
+std::optional<std::string> OwnFolder(const std::string& parent, const std::string& name, bool makeParent)
 {
-    if (parent.empty() || parent.front() != '/') return {};
+    if (parent.empty() || parent.front() != '/') return std::nullopt;
     if (makeParent) ::mkdir(parent.c_str(), 0700);
     std::string folder = parent + "/" + name;
     ::mkdir(folder.c_str(), 0700);
-    return IsPrivateFolder(folder) ? folder : std::string();
+    if (!IsPrivateFolder(folder)) return std::nullopt;
+    return folder;
 }
 
 }  // namespace
@@ -48,14 +49,13 @@ bool IsPrivateFolder(const std::string& path)
            st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
-std::string RuntimeFolder()
+std::optional<std::string> RuntimeFolder()
 {
     const std::string xdg = Env("XDG_RUNTIME_DIR");
     if (IsPrivateFolder(xdg)) return xdg;
     const std::string uid = std::to_string(::geteuid());
-    std::string folder = OwnFolder(TempFolder(), "zov-" + uid, false);
-    if (folder.empty()) folder = OwnFolder(CacheFolder(), "zov-runtime", true);
-    return folder;
+    if (auto folder = OwnFolder(TempFolder(), "zov-" + uid, false)) return folder;
+    return OwnFolder(CacheFolder(), "zov-runtime", true);
 }
 
 }  // namespace runtime_folder

@@ -63,9 +63,9 @@ std::optional<WireMessage> DecodeMessage(QByteArray& buffer, bool& bad)
 
 QString ClassServerName(std::string_view className)
 {
-    const std::string folder = runtime_folder::RuntimeFolder();
-    if (folder.empty()) return {};
-    return QString::fromLocal8Bit(folder) + "/" +
+    const auto folder = runtime_folder::RuntimeFolder();
+    if (!folder) return {};
+    return QString::fromLocal8Bit(*folder) + "/" +
            QString::fromLatin1(className.data(), qsizetype(className.size()));
 }
 

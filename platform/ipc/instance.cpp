@@ -19,9 +19,8 @@ QString safeName(const QString& programName)
 
 QtInstance::QtInstance(const QString& programName)
 {
-    const std::string folder = runtime_folder::RuntimeFolder();
-    if (!folder.empty())
-        path_ = QString::fromLocal8Bit(folder) + QLatin1Char('/') + safeName(programName) +
+    if (const auto folder = runtime_folder::RuntimeFolder())
+        path_ = QString::fromLocal8Bit(*folder) + QLatin1Char('/') + safeName(programName) +
                 QStringLiteral(".lock");
 }
 

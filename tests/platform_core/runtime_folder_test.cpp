@@ -126,10 +126,10 @@ TEST_F(RuntimeFolderTest, NoFolderWhenEveryPlaceIsTaken)
 {
     Hijack(TmpFolder());
     Hijack(CacheFolder());
-    EXPECT_EQ(runtime_folder::RuntimeFolder(), "");
+    EXPECT_EQ(runtime_folder::RuntimeFolder(), std::nullopt);
 
     EnvScope noHome("HOME", std::nullopt);
-    EXPECT_EQ(runtime_folder::RuntimeFolder(), "");
+    EXPECT_EQ(runtime_folder::RuntimeFolder(), std::nullopt);
 }
 
 }  // namespace
