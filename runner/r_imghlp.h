@@ -4,6 +4,8 @@
 #include <QImage>
 #include <string>
 
+#include "runner/image/charge_image.h"
+
 class BevelPanel;
 class QLabel;
 class SpeedButton;
@@ -35,7 +37,3 @@ private:
 
     QImage image_;
 };
-
-// Loads a picture by its extension: BMP and ICO through Qt, WMF rendered into an image.
-// Null with `erreur` set when the extension is another or the file cannot be read.
-QImage ChargeImage(const std::string& path, std::string& erreur);

@@ -8,10 +8,11 @@
 #include "questionnaire/core/u_commun.h"
 #include "runner/cursors.h"
 #include "runner/fichiers.h"
-#include "runner/r_imghlp.h"
+#include "runner/image/charge_image.h"
 #include "runner/r_main.h"
 #include "runner/r_outils.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 
@@ -167,13 +168,15 @@ void TF_MAIN::Termine_Affichage()
 
 void TF_MAIN::Affiche_Image(const std::string& chemin)
 {
-    if (!EstFichier(chemin)) {
+    // Anything under that name that is not a picture, a named pipe or a folder included, is reported by
+    // the loader as a file it cannot open.
+    if (chemin.empty() || !QFileInfo::exists(QString::fromStdString(chemin))) {
         Message_Erreur(dialogs_, "Fichier \"image\" non trouvé.");
         Zone_Image->hide();
         return;
     }
     std::string erreur;
-    const QImage image = ChargeImage(chemin, erreur);
+    const QImage image = ChargeImage(chemin, fonts::ScreenPpi(), erreur);
     if (image.isNull()) {
         dialogs_.Erreur(erreur.empty() ? "Impossible de lire l'image \"" + chemin + "\"." : erreur);
         Zone_Image->hide();

@@ -1,6 +1,8 @@
 #include "tests/runner/banc.h"
 
 #include "platform/fonts.h"
+#include "tests/runner/tube_nomme.h"
+#include "tests/runner/wmf_octets.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -354,6 +356,30 @@ TEST(Page, PicturesAreLoadedByTheirExtension)
             EXPECT_EQ(b.dialogs.boxes[0].kind, FakeDialogs::Kind::Erreur);
             EXPECT_NE(b.dialogs.boxes[0].text.find(c.nom), std::string::npos) << b.dialogs.boxes[0].text;
         }
+        EXPECT_TRUE(b.page->L_Prop1->isVisible()) << "the layout goes on";
+    }
+}
+
+// A named pipe, a folder or a metafile whose header lies, under a picture's name: an error box naming
+// it, at once, and the layout goes on.
+TEST(Page, WhatIsNotAPictureIsReportedAndTheLayoutGoesOn)
+{
+    for (const char* nom : {"TUBE.BMP", "DOSSIER.BMP", "MENTEUR.WMF"}) {
+        SCOPED_TRACE(nom);
+        Banc b;
+        TubeNomme tube(b.chemin("TUBE.BMP"));
+        ASSERT_TRUE(tube.cree());
+        ASSERT_TRUE(QDir(QString::fromStdString(b.dossier())).mkdir("DOSSIER.BMP"));
+        zovtest::WriteBytes(b.chemin("MENTEUR.WMF"), wmftest::MetafichierMenteur());
+        Question q;
+        q.imageQst = nom;
+        q.propositions({"Oui"}, {1});
+        b.Demarre({q});
+        EXPECT_FALSE(tube.Fin()) << "the page waited on the named pipe";
+        ASSERT_EQ(b.dialogs.boxes.size(), 1u);
+        EXPECT_EQ(b.dialogs.boxes[0].kind, FakeDialogs::Kind::Erreur);
+        EXPECT_NE(b.dialogs.boxes[0].text.find(nom), std::string::npos) << b.dialogs.boxes[0].text;
+        EXPECT_FALSE(b.page->Zone_Image->isVisible());
         EXPECT_TRUE(b.page->L_Prop1->isVisible()) << "the layout goes on";
     }
 }

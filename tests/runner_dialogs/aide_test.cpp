@@ -10,6 +10,8 @@
 #include "platform/speed_button.h"
 #include "runner/r_aide.h"
 #include "runner/r_imghlp.h"
+#include "tests/runner/tube_nomme.h"
+#include "tests/runner/wmf_octets.h"
 #include "tests/support/fake_dialogs.h"
 
 using rdtest::Failsafe;
@@ -159,17 +161,21 @@ TEST_F(AideTest, PictureThatCannotBeLoadedIsReportedByName)
 {
     const struct {
         const char* nom;
-        const char* contenu;  // null: no file
+        std::string contenu;  // empty: no file
         const char* dit;
     } cases[] = {
-        {"ABSENT.BMP", nullptr, "ABSENT.BMP"},
+        {"ABSENT.BMP", "", "ABSENT.BMP"},
         {"FAUX.BMP", "pas une image", "FAUX.BMP"},
         {"IMAGE.GIF", "GIF89a", "IMAGE.GIF"},
-        {"X\\ABSENT.BMP", nullptr, "ABSENT.BMP"},  // a folder part is dropped
+        {"X\\ABSENT.BMP", "", "ABSENT.BMP"},  // a folder part is dropped
+        {"MENTEUR.WMF", wmftest::MetafichierMenteur(), "MENTEUR.WMF"},
+        {"TUBE.BMP", "", "TUBE.BMP"},
     };
+    TubeNomme tube(dir.filePath("TUBE.BMP").toStdString());
+    ASSERT_TRUE(tube.cree());
     for (const auto& c : cases) {
         dialogs.boxes.clear();
-        if (c.contenu) rdtest::EcritFichier(dir.filePath(QString::fromUtf8(c.nom)), c.contenu);
+        if (!c.contenu.empty()) rdtest::EcritFichier(dir.filePath(QString::fromUtf8(c.nom)), c.contenu);
         Charge({Q("Aide", c.nom)});
         const Vu vu = Demande();
         ASSERT_EQ(dialogs.boxes.size(), 1u) << c.nom;
@@ -181,6 +187,7 @@ TEST_F(AideTest, PictureThatCannotBeLoadedIsReportedByName)
         EXPECT_FALSE(vu.bouton);
         EXPECT_EQ(commun->NbAides, 1);
     }
+    EXPECT_FALSE(tube.Fin()) << "the help window waited on the named pipe";
 }
 
 TEST_F(AideTest, PictureInTheQuestionnaireFolderIsNotFoundFromAnotherCurrentFolder)
@@ -238,7 +245,8 @@ TEST(ChargeImageTest, KindFollowsTheExtension)
     ASSERT_TRUE(ico.save(dir.filePath("b.ico"), "ICO"));
     ASSERT_TRUE(ico.save(dir.filePath("c.png"), "PNG"));
     QFile::copy(dir.filePath("c.png"), dir.filePath("d.bmp"));  // a PNG named .BMP is not a bitmap
-    rdtest::EcritFichier(dir.filePath("e.wmf"), rdtest::WmfBytes());
+    rdtest::EcritFichier(dir.filePath("e.wmf"),
+                         wmftest::Metafichier(100, 50, 1440, wmftest::RectangleRouge(100, 50)));
     rdtest::EcritFichier(dir.filePath("f.wmf"), "pas un metafichier");
     const struct {
         const char* nom;
@@ -247,7 +255,7 @@ TEST(ChargeImageTest, KindFollowsTheExtension)
                  {"d.bmp", false}, {"e.wmf", true}, {"f.wmf", false}};
     for (const auto& c : cases) {
         std::string erreur;
-        const QImage im = ChargeImage(dir.filePath(c.nom).toStdString(), erreur);
+        const QImage im = ChargeImage(dir.filePath(c.nom).toStdString(), 96, erreur);
         EXPECT_EQ(!im.isNull(), c.ok) << c.nom;
         EXPECT_EQ(erreur.empty(), c.ok) << c.nom << ": " << erreur;
     }
@@ -256,9 +264,10 @@ TEST(ChargeImageTest, KindFollowsTheExtension)
 TEST(ChargeImageTest, MetafileIsRenderedIntoAnImage)
 {
     QTemporaryDir dir;
-    rdtest::EcritFichier(dir.filePath("PLAN.WMF"), rdtest::WmfBytes());
+    rdtest::EcritFichier(dir.filePath("PLAN.WMF"),
+                         wmftest::Metafichier(100, 50, 1440, wmftest::RectangleRouge(100, 50)));
     std::string erreur;
-    const QImage im = ChargeImage(dir.filePath("PLAN.WMF").toStdString(), erreur);
+    const QImage im = ChargeImage(dir.filePath("PLAN.WMF").toStdString(), 96, erreur);
     ASSERT_FALSE(im.isNull()) << erreur;
     EXPECT_GT(im.width(), im.height()) << "100 x 50 units keep their proportions";
     EXPECT_EQ(QColor(im.pixel(im.width() / 2, im.height() / 2)), QColor(Qt::red));

@@ -85,7 +85,6 @@ using ::GardeDossier;
 
 using mediatest::MidiBytes;
 using mediatest::WavBytes;
-using mediatest::WmfBytes;
 
 inline void EcritFichier(const QString& path, const std::string& bytes)
 {

@@ -59,25 +59,4 @@ std::string MidiBytes(int ticks)
     return s + track;
 }
 
-std::string WmfBytes()
-{
-    std::string p;  // placeable header, its checksum the XOR of its first ten words
-    Le32(p, 0x9AC6CDD7);
-    for (std::uint16_t v : {0, 0, 0, 100, 50, 1440}) Le16(p, v);
-    Le32(p, 0);
-    std::uint16_t x = 0;
-    for (std::size_t i = 0; i < p.size(); i += 2)
-        x ^= std::uint16_t(std::uint8_t(p[i]) | std::uint8_t(p[i + 1]) << 8);
-    Le16(p, x);
-    std::string r;  // records: a red solid brush, selected, a rectangle, the end
-    Le32(r, 7), Le16(r, 0x02FC), Le16(r, 0), Le32(r, 0x000000FF), Le16(r, 0);
-    Le32(r, 4), Le16(r, 0x012D), Le16(r, 0);
-    Le32(r, 7), Le16(r, 0x041B), Le16(r, 50), Le16(r, 100), Le16(r, 0), Le16(r, 0);
-    Le32(r, 3), Le16(r, 0);
-    std::string h;  // metafile header: memory kind, 9 words, version 3
-    Le16(h, 1), Le16(h, 9), Le16(h, 0x300), Le32(h, std::uint32_t((18 + r.size()) / 2)), Le16(h, 1),
-        Le32(h, 7), Le16(h, 0);
-    return p + h + r;
-}
-
 }  // namespace mediatest
