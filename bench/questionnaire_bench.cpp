@@ -1,10 +1,12 @@
 // Loading a full questionnaire and finding the next answer-file name in a crowded folder.
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "bench/ratio.h"
 #include "questionnaire/core/answer_file.h"
 #include "questionnaire/core/questionnaire_file.h"
 #include "tests/support/fake_dialogs.h"
@@ -22,6 +24,8 @@ fs::path Folder(const std::string& name)
     return dir;
 }
 
+fs::path made;  // removed at the end
+
 // 10,000 answer files: 200 students of 50 files each, the measured prefix among them.
 fs::path CrowdedFolder()
 {
@@ -31,6 +35,7 @@ fs::path CrowdedFolder()
             const std::string prefix = s == 0 ? "ABCDEF" : "E" + std::to_string(100000 + s).substr(1);
             for (int n = 1; n <= 50; ++n) std::ofstream(d / (prefix + std::to_string(n) + ".REP")) << "x";
         }
+        made = d;
         return d;
     }();
     return dir;
@@ -72,7 +77,25 @@ void BM_NameSearch10000(benchmark::State& state)
         if (highest != 50) state.SkipWithError("wrong number");
     }
 }
-BENCHMARK(BM_NameSearch10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameSearch10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// The floor of any search of that folder: one readdir pass that looks at every name's first byte.
+void BM_ReaddirPass10000(benchmark::State& state)
+{
+    const fs::path dir = CrowdedFolder();
+    for (auto _ : state) {
+        DIR* d = ::opendir(dir.c_str());
+        if (d == nullptr) {
+            state.SkipWithError("folder not opened");
+            break;
+        }
+        std::size_t seen = 0;
+        while (const dirent* e = ::readdir(d)) seen += e->d_name[0] == 'A';
+        ::closedir(d);
+        benchmark::DoNotOptimize(seen);
+    }
+}
+BENCHMARK(BM_ReaddirPass10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 // The whole write: search, exclusive create, write and flush to disk; the file is removed untimed.
 void BM_EcritFichierReponses10000(benchmark::State& state)
@@ -94,4 +117,11 @@ BENCHMARK(BM_EcritFichierReponses10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    bench::RunWithRatios(argc, argv,
+                         {{"BM_NameSearch10000", "BM_ReaddirPass10000", "answer-file search / readdir pass"}});
+    std::error_code ec;
+    if (!made.empty()) fs::remove_all(made, ec);
+    return 0;
+}
