@@ -119,8 +119,8 @@ BENCHMARK(BM_EcritFichierReponses10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    bench::RunWithRatios(argc, argv,
-                         {{"BM_NameSearch10000", "BM_ReaddirPass10000", "answer-file search / readdir pass"}});
+    bench::RunWithRatios(
+        argc, argv, {{"BM_NameSearch10000", "BM_ReaddirPass10000", "answer-file search / readdir pass"}});
     std::error_code ec;
     if (!made.empty()) fs::remove_all(made, ec);
     return 0;

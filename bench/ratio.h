@@ -25,7 +25,8 @@ public:
             // The name without the repetitions suffix, so that a median is found under its benchmark.
             std::string name = run.run_name.function_name;
             if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
-            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 median_[name] = seconds;
             else if (run.run_type == Run::RT_Iteration && !run.error_occurred)

@@ -67,7 +67,12 @@ void BM_WrapAndPaint(benchmark::State& state)
     }
     state.counters["lines"] = w.count;
 }
-BENCHMARK(BM_WrapAndPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_WrapAndPaint)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 // The floor: every word of the text found once, each by one memchr for the space that ends it.
 void BM_WordPass(benchmark::State& state)
