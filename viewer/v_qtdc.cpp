@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QPainter>
 
 #include "platform/core/ansi.h"
@@ -32,6 +33,7 @@ QFont ToQFont(const LogFont& f)
     q.setWeight(f.weight >= 700 ? QFont::Bold : QFont::Normal);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
+    q.setKerning(false);
     return q;
 }
 
@@ -59,7 +61,7 @@ HFONT QtDeviceContext::SelectFont(HFONT font)
 
 HFONT QtDeviceContext::CurrentFont() { return selected_; }
 
-const QtDeviceContext::Face& QtDeviceContext::Current()
+QtDeviceContext::Face& QtDeviceContext::Current()
 {
     if (current_ >= 0 && faces_[std::size_t(current_)].logFont == *selected_)
         return faces_[std::size_t(current_)];
@@ -70,32 +72,91 @@ const QtDeviceContext::Face& QtDeviceContext::Current()
         }
     }
     QFont font = ToQFont(*selected_);
-    faces_.push_back({*selected_, font, QFontMetrics(font)});
+    QFontMetrics m(font);
+    Face& face = faces_.emplace_back(Face{.logFont = *selected_,
+                                          .font = font,
+                                          .metrics = m,
+                                          .height = m.height(),
+                                          .ascent = m.ascent(),
+                                          .leading = std::max(0, m.leading())});
+    face.advance.fill(-1);
+    face.glyph.fill(-1);
     current_ = int(faces_.size() - 1);
-    return faces_.back();
+    return face;
 }
 
 TextMetrics QtDeviceContext::GetTextMetrics()
 {
-    const QFontMetrics& m = Current().metrics;
-    return {m.height(), m.leading() > 0 ? m.leading() : 0};
+    const Face& face = Current();
+    return {face.height, face.leading};
+}
+
+int QtDeviceContext::Advance(Face& face, unsigned char c)
+{
+    std::int16_t& a = face.advance[c];
+    if (a < 0) a = std::int16_t(face.metrics.horizontalAdvance(QChar(char16_t(ansi::ToUnicode(c)))));
+    return a;
+}
+
+int QtDeviceContext::Extent(Face& face, std::string_view text)
+{
+    int width = 0;
+    for (char c : text) width += Advance(face, static_cast<unsigned char>(c));
+    return width;
+}
+
+std::uint32_t QtDeviceContext::Glyph(Face& face, unsigned char c)
+{
+    std::int32_t& g = face.glyph[c];
+    if (g < 0) {
+        if (!face.raw.isValid()) face.raw = QRawFont::fromFont(face.font);
+        const auto found = face.raw.glyphIndexesForString(QString(QChar(char16_t(ansi::ToUnicode(c)))));
+        g = found.size() == 1 ? std::int32_t(found[0]) : 0;
+    }
+    return std::uint32_t(g);
+}
+
+bool QtDeviceContext::DrawGlyphs(Face& face, int x, int baseline, std::string_view text)
+{
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(qsizetype(text.size()));
+    positions.reserve(qsizetype(text.size()));
+    int advance = 0;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        const std::uint32_t g = Glyph(face, c);
+        if (g == 0 && c >= 0x20) return false;  // another font would have to draw it
+        if (g != 0) {
+            glyphs.push_back(g);
+            positions.push_back(QPointF(advance, 0));
+        }
+        advance += Advance(face, c);
+    }
+    QGlyphRun run;
+    run.setRawFont(face.raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    run.setUnderline(face.logFont.underline);
+    painter_->drawGlyphRun(QPointF(x, baseline), run);
+    return true;
 }
 
 SIZE QtDeviceContext::GetTextExtent(std::string_view text)
 {
-    const QFontMetrics& m = Current().metrics;
-    return {text.empty() ? 0 : m.horizontalAdvance(FromAnsi(text)), m.height()};
+    Face& face = Current();
+    return {Extent(face, text), face.height};
 }
 
 void QtDeviceContext::TextOut(int x, int y, std::string_view text)
 {
     if (painter_ == nullptr || text.empty()) return;
-    const Face& face = Current();
-    QString s = FromAnsi(text);
-    painter_->fillRect(x, y, face.metrics.horizontalAdvance(s), face.metrics.height(), Qt::white);
-    painter_->setFont(face.font);
+    Face& face = Current();
+    painter_->fillRect(x, y, Extent(face, text), face.height, Qt::white);
     painter_->setPen(ToQColor(text_));
-    painter_->drawText(x, y + face.metrics.ascent(), s);
+    if (DrawGlyphs(face, x, y + face.ascent, text)) return;
+    painter_->setFont(face.font);
+    painter_->drawText(x, y + face.ascent, FromAnsi(text));
 }
 
 void QtDeviceContext::Rectangle(int left, int top, int right, int bottom)

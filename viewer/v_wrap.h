@@ -21,7 +21,13 @@ int StyleAfterLine(DeviceContext& dc, const TextFormat& fmt, std::string_view li
 
 // Wraps the NUL-terminated text (its trailing spaces removed in place) to `width` into LineBuffer as
 // consecutive NUL-terminated lines; returns their number. LineBuffer grows when it is too small.
+// Each byte is measured once, which holds because a text extent is the sum of its bytes' widths.
 int WrapText(DeviceContext& dc, const TextFormat& fmt, char* text, std::vector<char>& LineBuffer, int width,
              int style);
+
+// The same wrap measuring every trial line whole with MeasureLine: what WrapText must equal, line for
+// line, on any device context whose extents are such sums.
+int WrapTextRemeasuring(DeviceContext& dc, const TextFormat& fmt, char* text, std::vector<char>& LineBuffer,
+                        int width, int style);
 
 }  // namespace viewer

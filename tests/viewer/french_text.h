@@ -9,7 +9,8 @@ namespace viewertest {
 
 // Running French prose in code page 1252, `bytes` long: accented letters, punctuation, paragraphs
 // ended by CR LF, a few double spaces and, with `codes`, formatting codes inside and between words
-// (bold, italic and underline toggles, colour codes, a backslash before a space or a capital).
+// (bold, italic and underline toggles, colour codes, a backslash before a space or a capital, a colour
+// code whose characters run into the next word).
 inline std::string FrenchText(std::size_t bytes, bool codes)
 {
     static const char* const kPlain[] = {
@@ -34,7 +35,8 @@ inline std::string FrenchText(std::size_t bytes, bool codes)
         "\\bLes œuvres citées (« Le Cœur à l'ouvrage », « Ça ira mieux demain ») sont lues à voix haute, "
         "deux fois, avant la première question.\\b",
         "Déjà  l'heure ! Il reste \\c123 trois questions, et la dernière — la plus longue — porte sur "
-        "l'ortho\\c05graphe des mots \\ufrançais accentués\\u.",
+        "l'ortho\\c05graphe des mots \\ufrançais accentués\\u ; la note\\c 9 sur vingt vient à la "
+        "fin\\c\\b.\\b",
     };
     const auto& sentences = codes ? kCoded : kPlain;
     std::string text;

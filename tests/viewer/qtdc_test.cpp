@@ -29,6 +29,26 @@ TEST(QtDeviceContext, MeasuresInTheSelectedStyleFont)
     EXPECT_EQ(dc.SelectFont(own), fonts.Font(kStyleBold));
 }
 
+// Widths add up: each character has one whole-pixel advance per font, with no kerning between pairs.
+TEST(QtDeviceContext, ATextsExtentIsTheSumOfItsCharacters)
+{
+    QtDeviceContext dc(nullptr);
+    StyleFonts fonts;
+    fonts.CreateStyleFonts(PlatformSystemFont());
+    for (int style : {0, kStyleBold | kStyleItalic}) {
+        dc.SelectFont(fonts.Font(style));
+        std::string all;
+        int sum = 0;
+        for (int c = 1; c < 256; ++c) {
+            all += char(c);
+            sum += dc.GetTextExtent(std::string(1, char(c))).cx;
+        }
+        EXPECT_EQ(dc.GetTextExtent(all).cx, sum) << style;
+        EXPECT_EQ(dc.GetTextExtent("AV To Wa").cx,
+                  dc.GetTextExtent("A").cx + dc.GetTextExtent("V To").cx + dc.GetTextExtent(" Wa").cx);
+    }
+}
+
 TEST(QtDeviceContext, TextOutPaintsItsOwnWhiteBackgroundAndRectanglesFillWhite)
 {
     QImage image(100, 40, QImage::Format_RGB32);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/viewer/fixed_dc.h"
+#include "tests/viewer/french_text.h"
+#include "viewer/v_qtdc.h"
 #include "viewer/v_wrap.h"
 
 using namespace viewer;
@@ -193,4 +195,32 @@ TEST(StyleFonts, EightStylesFromTheSystemFont)
     }
     fonts.DeleteStyleFonts();
     EXPECT_EQ(fonts.Font(0), nullptr);
+}
+
+// The running widths give the lines the whole-line measure gives, with the real fonts, on a long text
+// whose codes switch fonts inside words, at line ends and across them.
+TEST(WrapText, SameLinesAsMeasuringEveryTrialLineWhole)
+{
+    using Wrap = int (*)(DeviceContext&, const TextFormat&, char*, std::vector<char>&, int, int);
+    auto lines = [](Wrap wrap, std::string text, int width, bool codes) {
+        QtDeviceContext dc(nullptr);
+        StyleFonts fonts;
+        TextFormat fmt{fonts, PlatformSystemFont(), codes};
+        fonts.CreateStyleFonts(fmt.systemFont);
+        HFONT kept = dc.SelectFont(fonts.Font(0));
+        std::vector<char> buffer(2 * text.size(), '\0');
+        text.push_back('\0');
+        int count = wrap(dc, fmt, text.data(), buffer, width, 0);
+        EXPECT_EQ(dc.SelectFont(kept), fonts.Font(0));
+        return StoredLines(buffer, count);
+    };
+    for (bool codes : {false, true}) {
+        const std::string text = viewertest::FrenchText(32500, codes);
+        for (int width : {620, 237}) {
+            SCOPED_TRACE(testing::Message() << "codes " << codes << ", width " << width);
+            Lines fast = lines(WrapText, text, width, codes);
+            EXPECT_GT(fast.size(), 300u);
+            EXPECT_EQ(fast, lines(WrapTextRemeasuring, text, width, codes));
+        }
+    }
 }
