@@ -131,23 +131,33 @@ void TMaskEdit::refresh(int cursor)
 
 bool TMaskEdit::typeChar(QChar c)
 {
-    int pos = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int pos = hasSelectedText() ? selectionStart() : cursorPosition();
     if (pos >= values_.size() || !accepts(slots_[pos], c)) {
         QApplication::beep();
         return false;
     }
+    // Typed over a selection, the character takes its first position and the others are emptied.
+    if (hasSelectedText()) emptyPositions(pos + 1, selectionEnd());
     values_[pos] = cased(slots_[pos], c);
     modified_ = true;
     refresh(pos + 1);
     return true;
 }
 
-void TMaskEdit::clearPosition(int pos)
+void TMaskEdit::emptyPositions(int from, int to)
 {
-    if (pos < 0 || pos >= values_.size()) return;
-    values_[pos] = QChar();
+    for (int i = std::max(from, 0); i < std::min(to, int(values_.size())); ++i) values_[i] = QChar();
+}
+
+void TMaskEdit::erase(int single)
+{
+    // A selection is emptied whole; otherwise the one position given.
+    const int from = hasSelectedText() ? selectionStart() : single;
+    const int to = hasSelectedText() ? selectionEnd() : single + 1;
+    if (from < 0 || from >= values_.size()) return;
+    emptyPositions(from, to);
     modified_ = true;
-    refresh(pos);
+    refresh(from);
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* e)
@@ -178,11 +188,11 @@ void TMaskEdit::keyPressEvent(QKeyEvent* e)
             return;
         }
         case Qt::Key_Backspace:
-            clearPosition(cursorPosition() - 1);
+            erase(cursorPosition() - 1);
             e->accept();
             return;
         case Qt::Key_Delete:
-            clearPosition(cursorPosition());
+            erase(cursorPosition());
             e->accept();
             return;
         case Qt::Key_Left:

@@ -12,6 +12,8 @@ class IDialogs;
 // 'C' any character required, 'c' permitted; '>' turns what follows to capitals, '<' to small
 // letters; '!' is accepted and ignored; ";0;_" at the end gives the blank shown in an empty position.
 // Each position is shown as the blank while empty; typing overwrites the position at the cursor.
+// Over a selection, typing puts the character in its first position and empties the others;
+// Backspace and Delete empty every selected position.
 class TMaskEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -53,8 +55,10 @@ private:
     bool accepts(const Slot& s, QChar c) const;
     QChar cased(const Slot& s, QChar c) const;
     bool typeChar(QChar c);
-    // Empties one position (nothing when it is outside the field) and puts the cursor on it.
-    void clearPosition(int pos);
+    void emptyPositions(int from, int to);
+    // Empties the selected positions, or else position `single` (nothing when it is outside the
+    // field), and puts the cursor on the first one emptied.
+    void erase(int single);
     void refresh(int cursor);
     bool requiredFilled() const;
 

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <variant>
+
 #include "helpers.h"
 #include "platform/glyph_button.h"
 #include "platform/mask_edit.h"
@@ -206,6 +208,48 @@ TEST(MaskEdit, PositionsOfTheNameMask)
     QTest::keyClick(&e, Qt::Key_Backspace);
     EXPECT_EQ(e.text(), "_B" + QString(13, u'_'));
     EXPECT_EQ(e.Text(), "B" + QString(13, u' ')) << "empty positions before the first filled one are dropped";
+}
+
+// A selection is edited as a whole: the typed character takes its first position and the other
+// selected positions are emptied; Backspace and Delete empty all of them.
+TEST(MaskEdit, ASelectionIsEditedWhole)
+{
+    FakeDialogs dialogs;
+    const struct {
+        int start, length;
+        std::variant<Qt::Key, char> action;
+        QString shown;
+        int cursor;
+    } cases[] = {
+        {1, 3, 'x', "DX__NT_JEAN____", 2},
+        {1, 3, Qt::Key_Delete, "D___NT_JEAN____", 1},
+        {1, 3, Qt::Key_Backspace, "D___NT_JEAN____", 1},
+        {0, 15, Qt::Key_Delete, QString(15, u'_'), 0},
+        {2, 2, '1', "DUPONT_JEAN____", 4},  // refused by the mask: nothing changes
+        {8, 0, Qt::Key_Delete, "DUPONT_J_AN____", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        TMaskEdit e(dialogs, "!>LLLLLLccccccccc;0;_");
+        e.show();
+        e.SetText("DUPONT JEAN");
+        e.setSelection(c.start, c.length);
+        if (const char* ch = std::get_if<char>(&c.action))
+            QTest::keyClicks(&e, QString(QChar(*ch)));
+        else
+            QTest::keyClick(&e, std::get<Qt::Key>(c.action));
+        EXPECT_EQ(e.text(), c.shown);
+        EXPECT_EQ(e.cursorPosition(), c.cursor);
+    }
+    // Shift+Home from the end, then Delete, empties the field.
+    TMaskEdit e(dialogs, "!>LLLLLLccccccccc;0;_");
+    e.show();
+    e.SetText("DUPONT JEAN");
+    e.setCursorPosition(15);
+    QTest::keyClick(&e, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(&e, Qt::Key_Delete);
+    EXPECT_EQ(e.Text(), "");
+    EXPECT_TRUE(e.Modified());
 }
 
 TEST(MaskEdit, EscapeGivesBackThePositionsAsTheyWere)
