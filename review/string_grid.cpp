@@ -16,6 +16,8 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setShowGrid(true);
     setWordWrap(false);
+    // A text longer than its cell is cut at the cell's edge, as the form library's grid drew it.
+    setTextElideMode(Qt::ElideNone);
     // Like the form library's grid, the first row after the header starts as the selected one.
     if (rowCount > 1) setCurrentCell(0, 0);
 }

@@ -1,3 +1,5 @@
+#include <QHeaderView>
+
 #include "platform/label.h"
 #include "review/string_grid.h"
 #include "tests/review/form_fixture.h"
@@ -138,3 +140,27 @@ TEST_F(Grille, RefusedFileLeavesGridLabelsAndCounts)
 }
 
 }  // namespace
+
+// A text longer than its cell is cut at the cell's edge, not ended with an ellipsis: the part shown
+// is the same as in a cell wide enough for the whole text.
+TEST(StringGrid, LongTextsAreClippedNotElided)
+{
+    const QString longText = QString::fromUtf8("Une proposition bien plus longue que sa colonne");
+    // The first 96 pixels of column 1 in row 0 (the header row) or another row.
+    auto cellImage = [&](int width, int row) {
+        TStringGrid g(3, 4);
+        g.resize(1200, 200);
+        g.setColumnWidth(1, width);
+        g.SetCells(1, row, longText);
+        g.show();
+        QHeaderView* header = g.horizontalHeader();
+        QWidget* view = row == 0 ? header->viewport() : g.viewport();
+        const QRect cell = row == 0 ? QRect(header->sectionViewportPosition(1), 0, 96, header->height())
+                                    : g.visualRect(g.model()->index(row - 1, 1));
+        return view->grab(QRect(cell.x(), cell.y(), 96, cell.height())).toImage();
+    };
+    for (int row : {0, 2}) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(cellImage(100, row) == cellImage(1000, row));
+    }
+}
