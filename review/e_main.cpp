@@ -17,11 +17,11 @@
 #include "platform/label.h"
 #include "platform/speed_button.h"
 #include "questionnaire/core/questionnaire_file.h"
+#include "review/button_glyphs.h"
 #include "review/corrige_imprime.h"
 #include "review/e_commun.h"
 #include "review/e_lister.h"
 #include "review/eresult.h"
-#include "review/glyphes.h"
 #include "review/string_grid.h"
 
 TE_FMAIN::TE_FMAIN(E_commun& commun, IDialogs& dialogs, IPrinter& printer, QWidget* parent)

@@ -1,4 +1,4 @@
-#include "review/glyphes.h"
+#include "review/button_glyphs.h"
 
 #include <QIcon>
 #include <QPainter>
