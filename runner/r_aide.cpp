@@ -14,7 +14,7 @@
 #include "platform/glyph_button.h"
 #include "platform/speed_button.h"
 #include "questionnaire/core/u_commun.h"
-#include "runner/fichiers.h"
+#include "runner/file_lookup.h"
 #include "runner/r_imghlp.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/label.h"
 #include "questionnaire/core/u_commun.h"
 #include "runner/cursors.h"
-#include "runner/fichiers.h"
+#include "runner/file_lookup.h"
 #include "runner/r_outils.h"
 
 #include <QCloseEvent>

@@ -10,7 +10,7 @@
 #include "platform/file_list.h"
 #include "platform/glyph_button.h"
 #include "questionnaire/core/u_commun.h"
-#include "runner/fichiers.h"
+#include "runner/file_lookup.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/label.h"
 #include "questionnaire/core/u_commun.h"
 #include "runner/cursors.h"
-#include "runner/fichiers.h"
+#include "runner/file_lookup.h"
 #include "runner/image/charge_image.h"
 #include "runner/r_main.h"
 #include "runner/r_outils.h"

@@ -1,4 +1,4 @@
-#include "runner/fichiers.h"
+#include "runner/file_lookup.h"
 
 #include "platform/core/dosnames.h"
 
