@@ -17,7 +17,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 run: build
-	bash scripts/run-voltane.sh $(BUILD)
+	bash scripts/run_voltane.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
