@@ -4,14 +4,14 @@ set -euo pipefail
 PKGS=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libxkbcommon-x11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   libfluidsynth3 timgm6mb-soundfont
   fonts-liberation2 fontconfig qt6-translations-l10n
   libwmf-dev
   cups cups-client poppler-utils
-  xvfb xdotool xauth ffmpeg x11-utils openbox
+  xvfb xdotool xauth ffmpeg x11-utils x11-xkb-utils openbox wmctrl
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -1,6 +1,7 @@
 #include "viewer/v_keys.h"
 
 #include <QKeyEvent>
+#include <string>
 #include <unordered_map>
 
 namespace viewer {
@@ -18,6 +19,7 @@ const std::unordered_map<int, WPARAM>& KeyTable()
         {Qt::Key_Shift, 0x10},
         {Qt::Key_Control, 0x11},
         {Qt::Key_Alt, 0x12},
+        {Qt::Key_AltGr, 0x12},
         {Qt::Key_Pause, 0x13},
         {Qt::Key_CapsLock, 0x14},
         {Qt::Key_Escape, 0x1B},
@@ -93,50 +95,90 @@ WPARAM KeypadKey(int qtKey)
     }
 }
 
-bool IsExtendedKey(WPARAM vk)
+// Set-1 scan codes of the extended keys by X keycode: they do not follow the PC keyboard's numbering.
+int ExtendedScanCodeAt(std::uint32_t keycode)
 {
-    return (vk >= 0x21 && vk <= 0x28) || vk == 0x2D || vk == 0x2E || vk == 0x6F || vk == 0x90;
+    static const std::unordered_map<std::uint32_t, int> codes = {
+        {104, 0x1C},  // keypad Enter
+        {105, 0x1D},  // right Ctrl
+        {106, 0x35},  // keypad /
+        {107, 0x37},  // Print Screen
+        {108, 0x38},  // right Alt
+        {110, 0x47}, {111, 0x48}, {112, 0x49}, {113, 0x4B}, {114, 0x4D},
+        {115, 0x4F}, {116, 0x50}, {117, 0x51}, {118, 0x52}, {119, 0x53},
+    };
+    auto it = codes.find(keycode);
+    return it == codes.end() ? 0 : it->second;
 }
 
-// Set-1 scan codes of the extended navigation keys, whose X keycodes do not follow the PC keyboard.
-int ExtendedScanCode(WPARAM vk)
+// For a key that comes without a keycode: the keycode of the grey key of its virtual key.
+std::uint32_t GreyKeycodeOf(WPARAM vk)
 {
-    switch (vk) {
-        case 0x21:
-            return 0x49;
-        case 0x22:
-            return 0x51;
-        case 0x23:
-            return 0x4F;
-        case 0x24:
-            return 0x47;
-        case 0x25:
-            return 0x4B;
-        case 0x26:
-            return 0x48;
-        case 0x27:
-            return 0x4D;
-        case 0x28:
-            return 0x50;
-        case 0x2D:
-            return 0x52;
-        case 0x2E:
-            return 0x53;
-        case 0x6F:
-            return 0x35;
-        case 0x90:
-            return 0x45;
-        default:
-            return 0;
+    static const std::unordered_map<WPARAM, std::uint32_t> keycodes = {
+        {0x21, 112}, {0x22, 117}, {0x23, 115}, {0x24, 110}, {0x25, 113}, {0x26, 111},
+        {0x27, 114}, {0x28, 116}, {0x2D, 118}, {0x2E, 119}, {0x6F, 106}, {0x90, 77},
+    };
+    auto it = keycodes.find(vk);
+    return it == keycodes.end() ? 0 : it->second;
+}
+
+constexpr std::uint32_t kNumLockKeycode = 77;
+constexpr std::uint32_t kMaxMainBlockScan = 0x58;  // F12
+
+// X keycodes of the US keyboard's letter positions, row by row, and the letter each carries there.
+struct LetterRow {
+    std::uint32_t first;
+    const char* letters;
+};
+constexpr LetterRow kLetterRows[] = {{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
+
+char UsLetterAt(std::uint32_t keycode)
+{
+    for (const LetterRow& row : kLetterRows) {
+        std::uint32_t n = std::char_traits<char>::length(row.letters);
+        if (keycode >= row.first && keycode < row.first + n) return row.letters[keycode - row.first];
     }
+    return 0;
+}
+
+// The US keyboard's codes of the punctuation positions, the extra key left of Z included.
+WPARAM PunctuationAt(std::uint32_t keycode)
+{
+    static const std::unordered_map<std::uint32_t, WPARAM> positions = {
+        {20, 0xBD}, {21, 0xBB}, {34, 0xDB}, {35, 0xDD}, {47, 0xBA}, {48, 0xDE},
+        {49, 0xC0}, {51, 0xDC}, {59, 0xBC}, {60, 0xBE}, {61, 0xBF}, {94, 0xE2},
+    };
+    auto it = positions.find(keycode);
+    return it == positions.end() ? 0 : it->second;
+}
+
+constexpr std::uint32_t kDigitRowFirst = 10;  // the 1 key; the row ends with 0
+constexpr WPARAM kOem8 = 0xDF;                // a code no US key has
+constexpr WPARAM kF10 = 0x79;
+
+WPARAM PositionKey(int qtKey, std::uint32_t keycode, KeyCap cap)
+{
+    if (cap.kind == KeyCap::Kind::Latin) return WPARAM(cap.latin);
+    // Without the layout, Qt's letter is the best guess at what the key carries.
+    if (cap.kind == KeyCap::Kind::Unknown && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return WPARAM(qtKey);
+    if (keycode >= kDigitRowFirst && keycode < kDigitRowFirst + 10)
+        return "1234567890"[keycode - kDigitRowFirst];
+    if (WPARAM vk = PunctuationAt(keycode)) return vk;
+    char us = UsLetterAt(keycode);
+    if (us == 0) return 0;
+    // A non-Latin layout's letters keep the US letters of their keys; a letter key that carries a
+    // symbol (AZERTY's comma) gets a code of its own rather than the letter it does not show.
+    return cap.kind == KeyCap::Kind::Other ? kOem8 : WPARAM(us);
 }
 
 }  // namespace
 
-WPARAM VirtualKey(int qtKey, bool keypad)
+WPARAM VirtualKey(int qtKey, bool keypad, std::uint32_t keycode, KeyCap cap)
 {
     if (keypad) {
         if (WPARAM vk = KeypadKey(qtKey)) return vk;
+    } else if (keycode != 0) {
+        if (WPARAM vk = PositionKey(qtKey, keycode, cap)) return vk;
     }
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return WPARAM(qtKey);  // the capitals' and digits' ASCII
@@ -145,36 +187,56 @@ WPARAM VirtualKey(int qtKey, bool keypad)
     return it == KeyTable().end() ? 0 : it->second;
 }
 
-LPARAM KeyData(bool release, bool autoRepeat, int scanCode, bool extended)
+LPARAM KeyData(bool release, bool autoRepeat, int scanCode, bool extended, bool altHeld)
 {
     std::uint32_t v = 1;
     v |= std::uint32_t(scanCode & 0xFF) << 16;
     if (extended) v |= 1u << 24;
+    if (altHeld) v |= 1u << 29;
     if (release || autoRepeat) v |= 1u << 30;
     if (release) v |= 1u << 31;
     return LPARAM(std::int32_t(v));
 }
 
-ScanCode ScanCodeFor(WPARAM vk, std::uint32_t nativeScanCode)
+ScanCode ScanCodeFor(WPARAM vk, std::uint32_t keycode)
 {
-    if (IsExtendedKey(vk)) return {ExtendedScanCode(vk), true};
-    // X keycodes are the PC keyboard's scan codes plus 8 for the main block.
-    if (nativeScanCode > 8 && nativeScanCode - 8 <= 0x58) return {int(nativeScanCode - 8), false};
-    return {0, false};
+    if (keycode == 0) keycode = GreyKeycodeOf(vk);
+    if (keycode == 0) return {};
+    // Num Lock shares its scan code with Pause and is told apart as extended.
+    if (keycode == kNumLockKeycode) return {int(keycode - 8), true};
+    // The keypad's navigation keys are here too, not extended, unlike the grey keys of the same names.
+    if (keycode > 8 && keycode - 8 <= kMaxMainBlockScan) return {int(keycode - 8), false};
+    int extended = ExtendedScanCodeAt(keycode);
+    return {extended, extended != 0};
 }
 
-bool KeyMessageFor(const QKeyEvent& event, KeyMessage& out)
+bool KeyTranslator::Translate(const QKeyEvent& event, KeyMessage& out)
 {
-    bool keypad = event.modifiers() & Qt::KeypadModifier;
-    WPARAM vk = VirtualKey(event.key(), keypad);
-    if (vk == 0) return false;
     bool release = event.type() == QEvent::KeyRelease;
     // A held key repeats its key-down only, as on the original platform; Qt's repeated releases are not keys.
     if (release && event.isAutoRepeat()) return false;
-    ScanCode sc = ScanCodeFor(vk, event.nativeScanCode());
-    out.message = release ? WM_KEYUP : WM_KEYDOWN;
+    std::uint32_t keycode = event.nativeScanCode();
+    KeyCap cap;
+    // The layout group is in bits 13 and 14 of the X key event's state.
+    if (keycode != 0 && lookup_) cap = lookup_(keycode, (event.nativeModifiers() >> 13) & 3);
+    WPARAM vk = VirtualKey(event.key(), event.modifiers() & Qt::KeypadModifier, keycode, cap);
+    if (vk == 0) return false;
+
+    bool ctrl = event.modifiers() & Qt::ControlModifier;
+    // AltGr is not Alt: on the original platform it is Ctrl+Alt, whose combinations are plain keys.
+    bool altKey = event.key() == Qt::Key_Alt;
+    bool alt = (event.modifiers() & Qt::AltModifier) || altKey;
+    bool system;
+    if (altKey && release)
+        system = altAlone_ && !ctrl;
+    else
+        system = (alt && !ctrl) || vk == kF10;
+    if (!release || altKey) altAlone_ = altKey && !release;
+
+    ScanCode sc = ScanCodeFor(vk, keycode);
+    out.message = system ? (release ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (release ? WM_KEYUP : WM_KEYDOWN);
     out.wParam = vk;
-    out.lParam = KeyData(release, event.isAutoRepeat(), sc.code, sc.extended);
+    out.lParam = KeyData(release, event.isAutoRepeat(), sc.code, sc.extended, system && alt);
     return true;
 }
 

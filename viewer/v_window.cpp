@@ -9,10 +9,13 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/curseur.h"
 #include "viewer/v_keys.h"
 #include "viewer/v_qtdc.h"
+#include "viewer/v_xlayout.h"
+#include "viewer/v_xwindow.h"
 
 namespace viewer {
 
@@ -20,6 +23,7 @@ Qt::WindowFlags WindowFlagsFor(std::uint32_t style)
 {
     Qt::WindowFlags f = Qt::Window | Qt::WindowStaysOnTopHint;
     if (!(style & WS_CAPTION)) return f | Qt::FramelessWindowHint;
+    // Customized, so that Qt adds no minimize or maximize box of its own.
     f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (style & WS_SYSMENU) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     return f;
@@ -28,10 +32,19 @@ Qt::WindowFlags WindowFlagsFor(std::uint32_t style)
 ClassWindow::ClassWindow(std::string className, std::uint32_t style, const QString& title)
     : QWidget(nullptr, WindowFlagsFor(style)),
       className_(std::move(className)),
+      style_(style),
       scrollBar_(new QScrollBar(Qt::Vertical, this)),
-      server_([this](const ipc::WireMessage& m) { OnViewerCommand(m); })
+      server_([this](const ipc::WireMessage& m) { OnViewerCommand(m); }),
+      layout_(XKeyboardLayout::ForApplication()),
+      keys_(layout_ ? KeyTranslator::CapLookup([this](std::uint32_t keycode, std::uint32_t group) {
+          return layout_->CapOn(keycode, group);
+      })
+                    : KeyTranslator::CapLookup())
 {
     setWindowTitle(title);
+    if (title.isEmpty()) ClearWindowName(*this);
+    // Qt's flags cannot leave a caption bar without a minimize box or a Close.
+    OfferWindowManagerFunctions(*this, style & WS_CAPTION, style & WS_SYSMENU);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::ArrowCursor);
@@ -59,6 +72,7 @@ bool ClassWindow::Create(int x, int y, int width, int height)
     if (destroyed_) return false;
     SendSize();
     place_ = QPoint(x, y);
+    outer_ = QSize(width, height);
     placed_ = true;
     server_.Listen(className_);
     return !destroyed_;
@@ -164,9 +178,14 @@ int ClassWindow::RunMessageLoop()
     return code;
 }
 
-LRESULT ClassWindow::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
+LRESULT ClassWindow::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE)
+    constexpr WPARAM kF4 = 0x73;
+    constexpr LPARAM kAltHeld = 1 << 29;
+    // Alt+F4 is the system menu's Close; a window without one has no Close.
+    if (message == WM_SYSKEYDOWN && wParam == kF4 && (lParam & kAltHeld) && (style_ & WS_SYSMENU))
+        SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    else if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE)
         SendMessage(WM_CLOSE, 0, 0);
     else if (message == WM_CLOSE)
         DestroyWindow();
@@ -181,16 +200,30 @@ void ClassWindow::paintEvent(QPaintEvent*)
     paintDc_ = std::make_unique<QtDeviceContext>(&painter);
     SendMessage(WM_PAINT, 0, 0);
     paintDc_.reset();
+    FitFrame();
 }
 
 void ClassWindow::resizeEvent(QResizeEvent*)
 {
     LayOutScrollBar();
     if (placed_) SendSize();
+    FitFrame();
+}
+
+void ClassWindow::FitFrame()
+{
+    if (!placed_ || destroyed_ || !windowHandle() || !isVisible()) return;
+    QMargins frame = windowHandle()->frameMargins();
+    if (frame == frame_) return;
+    frame_ = frame;
+    setFixedSize(std::max(0, outer_.width() - frame.left() - frame.right()),
+                 std::max(0, outer_.height() - frame.top() - frame.bottom()));
+    move(place_);
 }
 
 void ClassWindow::moveEvent(QMoveEvent*)
 {
+    FitFrame();
     if (!placed_ || destroyed_) return;
     if (pos() == place_) {
         moveBacks_ = 0;
@@ -215,14 +248,28 @@ void ClassWindow::keyReleaseEvent(QKeyEvent* event) { ForwardKey(event); }
 void ClassWindow::ForwardKey(QKeyEvent* event)
 {
     KeyMessage m;
-    if (KeyMessageFor(*event, m)) SendMessage(m.message, m.wParam, m.lParam);
+    if (keys_.Translate(*event, m)) SendMessage(m.message, m.wParam, m.lParam);
     event->accept();
 }
 
 void ClassWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (!destroyed_) SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    // A window manager's close button is the system menu's Close: without a system menu, only the
+    // window's own program closes it.
+    if (!destroyed_ && (style_ & WS_SYSMENU)) SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void ClassWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
+    // The window has no minimize box, and with no task bar an iconified viewer could not come back.
+    QTimer::singleShot(0, this, [this] {
+        if (destroyed_ || !(windowState() & Qt::WindowMinimized)) return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+    });
 }
 
 bool ClassWindow::focusNextPrevChild(bool)

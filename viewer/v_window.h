@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QWidget>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "platform/ipc/class_window.h"
+#include "viewer/v_keys.h"
 #include "viewer/v_services.h"
 
 class QPainter;
@@ -16,11 +18,13 @@ class QScrollBar;
 namespace viewer {
 
 class QtDeviceContext;
+class XKeyboardLayout;
 
 using WindowProc = std::function<LRESULT(UINT, WPARAM, LPARAM)>;
 
-// The look of the window from its style bits: a caption only with WS_CAPTION, the close box only with
-// WS_SYSMENU, always above other windows.
+// The look of the window from its style bits, and all a window manager is offered: a caption only with
+// WS_CAPTION, the close box only with WS_SYSMENU, never a minimize or maximize box, always above other
+// windows.
 Qt::WindowFlags WindowFlagsFor(std::uint32_t style);
 
 // A top-level window of a class: turns Qt's events into the messages of its window procedure, and is
@@ -31,8 +35,10 @@ public:
     ~ClassWindow() override;
 
     void SetWindowProc(WindowProc proc) { proc_ = std::move(proc); }
-    // Places the window (its frame's top-left corner, its size) and sends WM_CREATE and the first
-    // WM_SIZE; false when the window procedure destroyed the window meanwhile.
+    // Places the window (its frame's top-left corner, its outer size) and sends WM_CREATE and the first
+    // WM_SIZE; false when the window procedure destroyed the window meanwhile. A window manager's frame
+    // is known only once the window is shown: the client area then shrinks by it (a new WM_SIZE), so
+    // that the outer size stays the one asked for.
     bool Create(int x, int y, int width, int height);
     bool IsDestroyed() const { return destroyed_; }
     LRESULT SendMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -63,6 +69,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -72,13 +79,19 @@ private:
     void LayOutScrollBar();
     void SendSize();
     void ForwardKey(QKeyEvent* event);
+    void FitFrame();
 
     std::string className_;
+    std::uint32_t style_;
     WindowProc proc_;
     QScrollBar* scrollBar_;
     ipc::ClassWindowServer server_;
     std::unique_ptr<QtDeviceContext> paintDc_;
     QPoint place_;
+    QSize outer_;
+    QMargins frame_;
+    std::unique_ptr<XKeyboardLayout> layout_;
+    KeyTranslator keys_;
     bool placed_ = false;
     bool destroyed_ = false;
     static constexpr int kMaxMoveBacks = 5;

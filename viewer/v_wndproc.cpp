@@ -56,7 +56,7 @@ LRESULT Viewer::ViewerWndProc(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_CREATE:
             return OnCreate();
         case WM_SIZE:
-            ClientHeight_ = HIWORD(lParam);
+            OnSize(HIWORD(lParam));
             return 0;
         case WM_PAINT:
             OnPaint();
@@ -121,11 +121,30 @@ LRESULT Viewer::OnCreate()
     StyleFonts_.DeleteStyleFonts();
     dc.reset();
 
-    ScrollMax_ = std::max(0, LineCount_ * LineHeight_ - (rc.bottom - rc.top) + LineHeight_);
+    ScrollMax_ = ScrollMaxFor(rc.bottom - rc.top);
     window_.SetScrollRange(0, ScrollMax_, false);
     window_.SetScrollPos(ScrollPos_, true);
     window_.SetCursor(CursorShape::Arrow);
     return 0;
+}
+
+int Viewer::ScrollMaxFor(int clientHeight) const
+{
+    return std::max(0, LineCount_ * LineHeight_ - clientHeight + LineHeight_);
+}
+
+void Viewer::OnSize(int clientHeight)
+{
+    ClientHeight_ = clientHeight;
+    // The text is wrapped once; only a window manager's frame, known after creation, changes the height.
+    if (!linesHeld_) return;
+    int max = ScrollMaxFor(clientHeight);
+    if (max == ScrollMax_) return;
+    ScrollMax_ = max;
+    ScrollPos_ = std::min(ScrollPos_, ScrollMax_);
+    window_.SetScrollRange(0, ScrollMax_, false);
+    window_.SetScrollPos(ScrollPos_, true);
+    window_.InvalidateRect(false);
 }
 
 bool Viewer::LoadText()

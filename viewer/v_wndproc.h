@@ -29,6 +29,8 @@ private:
     LRESULT OnCreate();
     bool LoadText();
     void WrapLines();
+    int ScrollMaxFor(int clientHeight) const;
+    void OnSize(int clientHeight);
     void OnPaint();
     void OnVScroll(WPARAM request, LPARAM thumb);
     void Fail(const char* text);

@@ -165,3 +165,35 @@ TEST(ClassWindow, KeysReachTheHostAndTheHandOverClosesTheWindow)
     EXPECT_TRUE(v.window->IsDestroyed());
     EXPECT_EQ(second.SendToClass("PAVOSCR", WM_VIEWERCMD, VIEWERCMD_TAG, 0, "close"), SendResult::NoWindow);
 }
+
+TEST(ClassWindow, OnlyASystemMenuLetsTheUserClose)
+{
+    for (bool systemMenu : {false, true}) {
+        std::uint32_t style = WS_POPUP | WS_VSCROLL | WS_CAPTION | (systemMenu ? WS_SYSMENU : 0);
+        {
+            LiveViewer v("Hello", style, 200, 100);
+            ASSERT_TRUE(v.created);
+            v.window->show();
+            v.window->close();  // what a window manager's close button asks
+            EXPECT_EQ(v.window->IsDestroyed(), systemMenu);
+        }
+        {
+            LiveViewer v("Hello", style, 200, 100);
+            ASSERT_TRUE(v.created);
+            v.window->show();
+            QTest::keyClick(v.window.get(), Qt::Key_F4, Qt::AltModifier);
+            EXPECT_EQ(v.window->IsDestroyed(), systemMenu);
+        }
+    }
+}
+
+TEST(ClassWindow, AMinimizedWindowComesBack)
+{
+    LiveViewer v("Hello", WS_POPUP | WS_VSCROLL | WS_CAPTION, 200, 100);
+    ASSERT_TRUE(v.created);
+    v.window->show();
+    v.window->setWindowState(Qt::WindowMinimized);
+    for (int i = 0; i < 200 && (v.window->windowState() & Qt::WindowMinimized); ++i) QTest::qWait(10);
+    EXPECT_FALSE(v.window->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(v.window->isVisible());
+}

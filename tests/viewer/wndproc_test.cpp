@@ -202,15 +202,23 @@ TEST(ViewerWndProc, ATextThatFitsDoesNotScroll)
     EXPECT_EQ(f.window.invalidations, 0);
 }
 
-TEST(ViewerWndProc, TheSizeChangesThePageButNotTheWrapOrTheRange)
+TEST(ViewerWndProc, TheSizeChangesThePageAndTheRangeButNotTheWrap)
 {
     ViewerFixture f;
     f.Create(NumberedLines(40));
+    EXPECT_EQ(f.viewer->ScrollMax(), 456);
     f.Send(WM_SIZE, 0, MAKELPARAM(200, 100));
+    EXPECT_EQ(f.viewer->ScrollMax(), 556);
+    EXPECT_EQ(f.window.scrollMax, 556);
     f.Send(WM_VSCROLL, SB_PAGEDOWN);
     EXPECT_EQ(f.viewer->ScrollPos(), 96);
-    EXPECT_EQ(f.viewer->ScrollMax(), 456);
     EXPECT_EQ(f.viewer->LineCount(), 40);
+
+    f.Send(WM_VSCROLL, SB_THUMBTRACK, 556);
+    f.Send(WM_SIZE, 0, MAKELPARAM(200, 300));  // a taller client area: the bottom comes up
+    EXPECT_EQ(f.viewer->ScrollMax(), 356);
+    EXPECT_EQ(f.viewer->ScrollPos(), 356);
+    EXPECT_EQ(f.window.scrollPos, 356);
 }
 
 TEST(ViewerWndProc, PaintsOnlyTheWholeLinesFromTheFirstVisibleOne)
@@ -248,6 +256,17 @@ TEST(ViewerWndProc, KeysGoToTheHostAndScrollNothing)
     EXPECT_EQ(f.windows.sent[1].message, WM_KEYUP);
     EXPECT_EQ(f.windows.sent[1].lParam, LPARAM(std::int32_t(0xC1510001u)));
     EXPECT_EQ(f.viewer->ScrollPos(), 0);
+}
+
+TEST(ViewerWndProc, SystemKeysAreNotHandedToTheHost)
+{
+    ViewerFixture f;
+    f.Create("ab");
+    f.log.events.clear();
+    EXPECT_EQ(f.Send(WM_SYSKEYDOWN, 0x73, 0x203E0001), 0);
+    EXPECT_EQ(f.Send(WM_SYSKEYUP, 0x73, LPARAM(std::int32_t(0xE03E0001u))), 0);
+    EXPECT_TRUE(f.windows.sent.empty());
+    EXPECT_EQ(f.log.events, (Events{"default 260 115", "default 261 115"}));
 }
 
 TEST(ViewerWndProc, SwallowsTheWindowSwitchingCommandsOnly)
