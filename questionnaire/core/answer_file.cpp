@@ -1,5 +1,6 @@
 #include "questionnaire/core/answer_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -109,27 +110,58 @@ std::optional<int> NumeroDe(std::string_view entry)
 
 }  // namespace
 
+namespace {
+
+// One entry of the search, in directory order: a matching number may raise the highest; false when
+// the entry ends the search.
+bool Examine(std::string_view entry, std::string_view prefixe, const std::string& motif, int& highest)
+{
+    if (!dosnames::MatchesWildcard(motif, entry)) return true;
+    if (entry.size() < 6 || entry.substr(0, 6) != prefixe) return true;
+    const auto numero = NumeroDe(entry);
+    if (!numero) return false;
+    if (*numero > highest) highest = *numero;
+    return true;
+}
+
+bool EndsWithRep(std::string_view name)
+{
+    if (name.size() < 4) return false;
+    const std::string_view tail = name.substr(name.size() - 4);
+    return tail[0] == '.' && (tail[1] | 0x20) == 'r' && (tail[2] | 0x20) == 'e' && (tail[3] | 0x20) == 'p';
+}
+
+}  // namespace
+
 int PlusHautNumero(const std::vector<std::string>& entries, std::string_view prefixe)
 {
     const std::string motif = std::string(prefixe) + "??.REP";
     int highest = 0;
-    for (const std::string& entry : entries) {
-        if (!dosnames::MatchesWildcard(motif, entry)) continue;
-        if (entry.size() < 6 || std::string_view(entry).substr(0, 6) != prefixe) continue;
-        const auto numero = NumeroDe(entry);
-        if (!numero) break;
-        if (*numero > highest) highest = *numero;
-    }
+    for (const std::string& entry : entries)
+        if (!Examine(entry, prefixe, motif, highest)) break;
     return highest;
 }
 
 int PlusHautNumeroDossier(const std::string& folder, std::string_view prefixe)
 {
-    // Entry names are UTF-8 on disk while the prefix is code page 1252, as the student's name is.
-    std::vector<std::string> entries;
-    for (const std::string& name : dosnames::ListMatching(folder, "*.*"))
-        entries.push_back(ansi::FromUtf8(name));
-    return PlusHautNumero(entries, prefixe);
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return 0;
+    const std::string motif = std::string(prefixe) + "??.REP";
+    // Entry names are UTF-8 on disk while the prefix is code page 1252, as the student's name is. Only a
+    // name whose raw bytes end in ".REP" can match, and, unless the prefix holds a '?' (what a character
+    // without a code page 1252 byte reads as), only one that begins with the prefix's UTF-8 bytes: the
+    // others are passed over without being converted.
+    const std::string debut = ansi::ToUtf8(prefixe);
+    const bool parDebut = prefixe.find('?') == std::string_view::npos;
+    int highest = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name(e->d_name);
+        if (name == "." || name == ".." || !EndsWithRep(name)) continue;
+        if (parDebut && !name.starts_with(debut)) continue;
+        if (!Examine(ansi::FromUtf8(name), prefixe, motif, highest)) break;
+    }
+    ::closedir(dir);
+    return highest;
 }
 
 namespace {

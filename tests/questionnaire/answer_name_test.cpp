@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "platform/core/ansi.h"
 #include "questionnaire/core/answer_file.h"
 #include "tests/questionnaire/temp_folder.h"
 #include "tests/support/zov_builder.h"
@@ -112,6 +113,30 @@ TEST_F(EcritFichierReponsesTest, NamesWithAccentsAreUtf8OnDisk)
     const auto path = write("\xC9LO\xCFSE M");
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, dir / "\xC3\x89LO\xC3\x8FSE2.REP");
+}
+
+// The folder's search gives what the rule gives over its entries in directory order, read as code
+// page 1252, whatever the raw names: other extensions, letter case, accents, characters that code page
+// 1252 lacks (they read as '?', which a prefix may hold), bytes that are not UTF-8, a name that stops
+// the search.
+TEST_F(EcritFichierReponsesTest, FolderSearchIsTheRuleOverTheFolderInDirectoryOrder)
+{
+    for (const char* name :
+         {"ABCDEF1.REP", "ABCDEF7.rep", "abcdef9.REP", "ABCDEF8.ZOV", "ABCDEF", "ABCDEF5.REP.bak",
+          "AB\xE2\x98\x83" /* a snowman */ "DEF8.REP", "AB?DEF3.REP", "AB?DEF6.REP",
+          "AB\xFF" /* not UTF-8 */ "DEF9.REP", "\xC3\x89LO\xC3\x8FSE2.REP", "\xC3\x89LO\xC3\x8FSE11.REP",
+          "ZZZZZZ1.REP", "ZZZZZZ2X.REP", "ZZZZZZ9.REP", "ZZZZZZ3.REP"})
+        touch(name);
+    std::vector<std::string> entries;
+    for (const auto& e : fs::directory_iterator(dir.str()))
+        entries.push_back(ansi::FromUtf8(e.path().filename().string()));
+    for (const char* prefixe : {"ABCDEF", "abcdef", "AB?DEF", "\xC9LO\xCFSE", "ZZZZZZ", "ABC", ""}) {
+        SCOPED_TRACE(prefixe);
+        EXPECT_EQ(PlusHautNumeroDossier(dir.str(), prefixe), PlusHautNumero(entries, prefixe));
+    }
+    EXPECT_EQ(PlusHautNumeroDossier(dir.str(), "ABCDEF"), 7);
+    EXPECT_EQ(PlusHautNumeroDossier(dir.str(), "AB?DEF"), 9);  // the byte 0xFF reads as '?'
+    EXPECT_EQ(PlusHautNumeroDossier(dir.str(), "\xC9LO\xCFSE"), 11);
 }
 
 TEST_F(EcritFichierReponsesTest, FailureIsReported)
