@@ -62,12 +62,14 @@ inline std::string Metafichier(std::uint16_t largeur, std::uint16_t hauteur, std
     Mot(p, somme);
     std::string corps;
     std::size_t plusGrand = 0;
+    std::uint16_t objets = 0;  // pens and brushes, the records whose function is 0x02Fx
     for (const std::string& r : enregistrements) {
         corps += r;
         plusGrand = std::max(plusGrand, r.size() / 2);
+        objets += (std::uint8_t(r[5]) == 0x02 && (std::uint8_t(r[4]) & 0xF0) == 0xF0);
     }
     std::string h;
-    Mot(h, 1), Mot(h, 9), Mot(h, 0x300), Double(h, std::uint32_t(9 + corps.size() / 2)), Mot(h, 1),
+    Mot(h, 1), Mot(h, 9), Mot(h, 0x300), Double(h, std::uint32_t(9 + corps.size() / 2)), Mot(h, objets),
         Double(h, std::uint32_t(plusGrand)), Mot(h, 0);
     return p + h + corps;
 }

@@ -1,0 +1,82 @@
+// The viewer's text path from outside: a command line, then a text wrapped and painted as the window
+// does it, over a device context of fixed metrics. Input: a flags byte, a width byte, the command line up
+// to the first NUL, the text after it.
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "tests/viewer/fixed_dc.h"
+#include "viewer/v_cmdline.h"
+#include "viewer/v_paint.h"
+#include "viewer/v_wrap.h"
+
+using namespace viewer;
+
+namespace {
+
+constexpr std::size_t kMaxText = 32500;
+
+void CommandLine(std::string_view line)
+{
+    const ViewerCommandLine c = ParseCommandLine(line);
+    if (c.TextFileName.size() > kMaxFileName || c.title.size() > kMaxTitle) std::abort();
+    // The window lies within the frame, or has no size.
+    if (c.Width < 0 || c.Height < 0 || (c.Width > 0 && c.Left + c.Width > kFrameWidth) ||
+        (c.Height > 0 && c.Top + c.Height > kFrameHeight))
+        std::abort();
+    if (IsCloseCommand(line) && !BeginsWithClose(line)) std::abort();
+    const std::string_view base = BaseName(line);
+    if (base.size() > line.size() || base.find('\\') != std::string_view::npos) std::abort();
+}
+
+// The stored lines: `count` NUL-terminated lines, none empty, none longer than a line may be.
+void CheckLines(const std::vector<char>& buffer, int count)
+{
+    std::size_t at = 0;
+    for (int k = 0; k < count; ++k) {
+        const void* nul =
+            at < buffer.size() ? std::memchr(buffer.data() + at, '\0', buffer.size() - at) : nullptr;
+        if (!nul) std::abort();
+        const std::size_t length = std::size_t(static_cast<const char*>(nul) - buffer.data()) - at;
+        if (length == 0 || length + 1 > kLineBytes) std::abort();
+        at += length + 1;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2) return 0;
+    const bool codes = data[0] & 1;
+    const int firstStyle = (data[0] >> 1) & 7;
+    const int width = data[1] * 3;  // up to 765 pixels, a bold character 10
+    const std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
+    const std::size_t nul = rest.find('\0');
+    CommandLine(rest.substr(0, nul));
+    if (nul == std::string_view::npos) return 0;
+
+    std::string text(rest.substr(nul + 1, kMaxText));
+    const std::size_t length = std::strlen(text.c_str());
+    text.resize(length + 1);
+    StyleFonts fonts;
+    TextFormat fmt{fonts, LogFont{"Fixed"}, codes};
+    FixedDC dc;
+    std::vector<char> lines(2 * length);
+    fonts.CreateStyleFonts(fmt.systemFont);
+    HFONT kept = dc.SelectFont(fonts.Font(firstStyle));
+    const int count = WrapText(dc, fmt, text.data(), lines, width, firstStyle);
+    dc.SelectFont(kept);
+    fonts.DeleteStyleFonts();
+    if (count < 0) std::abort();
+    CheckLines(lines, count);
+
+    // A window of 30 rows scrolled to a place the flags byte gives, as the paint handler computes it.
+    const int first = std::min(int(data[0] >> 4) * 7, count);
+    const int end = std::min(first + 30, count);
+    PaintLines(dc, fmt, lines, RECT{0, 0, width, 30 * 16}, first, end);
+    for (const FixedDC::Op& op : dc.ops)
+        if (op.kind == FixedDC::Op::Text && op.text.find('\0') != std::string::npos) std::abort();
+    return 0;
+}
