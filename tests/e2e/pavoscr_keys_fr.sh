@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # PAVOSCR on a French keyboard: letters by the letter the layout puts on the key, the digit row as the
 # digits, the other keys by their position; the keys the original platform marks extended, or not, on
-# the keypad; Alt combinations and F10 stay in the viewer.
+# the keypad; Alt combinations and F10 stay in the viewer. The layout changes while the viewer runs.
 . "$(dirname "$0")/lib/common.sh"
 e2e_start_xvfb
 command -v setxkbmap >/dev/null || e2e_skip "no setxkbmap here"
-setxkbmap -layout fr || e2e_skip "no French keymap here"   # the test's own display only
+setxkbmap -layout us || e2e_skip "no US keymap here"   # the test's own display only
 VIEWER="$E2E_BUILD/viewer/pavoscr"
 HOST="$E2E_BUILD/tests/viewer_host/pavoscr_test_host"
 LOG="$E2E_TMP/keys.log"
@@ -21,6 +21,12 @@ win=$(e2e_wait_window '^Clavier$')
 
 has_lines() { [ "$(wc -l < "$LOG" 2>/dev/null || echo 0)" -ge "$1" ]; }
 wait_lines() { e2e_wait_until 5 has_lines "$1"; }
+
+# On the US layout the Q key is Q; the server tells the viewer of the new layout before the next key.
+xdotool key --window "$win" 24
+wait_lines 2 || e2e_fail "no key message on the US layout"
+expected="KEYDOWN 0x51 0x00100001"$'\n'"KEYUP 0x51 0xc0100001"$'\n'
+setxkbmap -layout fr || e2e_skip "no French keymap here"
 
 # Each key: its X keycode (what the key shows on this layout), then the code and the press's key data
 # the host must receive.
@@ -56,8 +62,7 @@ keys=(
     87 0x23 0x004f0001   # keypad End, Num Lock off: not extended
     115 0x23 0x014f0001  # End
 )
-expected=""
-n=0
+n=2
 for ((i = 0; i < ${#keys[@]}; i += 3)); do
     xdotool key --window "$win" "${keys[i]}"
     release=$(printf '0x%08x' $((${keys[i + 2]} | 0xc0000000)))
