@@ -62,8 +62,7 @@ void BM_ParseQuestionnaire20(benchmark::State& state)
     const std::string bytes = zovtest::ZovBytes(zovtest::DefaultQuestions(20));
     TQuestions table;
     for (auto _ : state) {
-        std::size_t n = 0;
-        benchmark::DoNotOptimize(ParseQuestionnaire(std::as_bytes(std::span(bytes)), table, n));
+        benchmark::DoNotOptimize(ParseQuestionnaire(std::as_bytes(std::span(bytes)), table));
     }
 }
 BENCHMARK(BM_ParseQuestionnaire20);

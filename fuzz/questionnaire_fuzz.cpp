@@ -7,9 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static TQuestions table;
-    std::size_t n = 0;
-    const auto result =
-        ParseQuestionnaire(std::as_bytes(std::span(reinterpret_cast<const char*>(data), size)), table, n);
+    const auto [result, n] =
+        ParseQuestionnaire(std::as_bytes(std::span(reinterpret_cast<const char*>(data), size)), table);
     if (n > MaxQuestions || (result == ParseResult::Ok && n * RecordSize != size)) std::abort();
     Comptes c;
     const std::string masks = Corrige(table, n, c);

@@ -7,18 +7,18 @@
 #include "platform/core/idialogs.h"
 #include "platform/core/read_file.h"
 
-ParseResult ParseQuestionnaire(std::span<const std::byte> bytes, TQuestions& table, std::size_t& n)
+ParsedRecords ParseQuestionnaire(std::span<const std::byte> bytes, TQuestions& table)
 {
-    n = 0;
-    if (bytes.empty()) return ParseResult::Empty;
+    std::size_t n = 0;
+    if (bytes.empty()) return {ParseResult::Empty, n};
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        if (n == MaxQuestions || bytes.size() - pos < RecordSize) return ParseResult::ReadError;
+        if (n == MaxQuestions || bytes.size() - pos < RecordSize) return {ParseResult::ReadError, n};
         std::memcpy(&table[n + 1], bytes.data() + pos, RecordSize);
         ++n;
         pos += RecordSize;
     }
-    return ParseResult::Ok;
+    return {ParseResult::Ok, n};
 }
 
 void Message_Erreur(IDialogs& dialogs, const std::string& text) { dialogs.Erreur(text); }
@@ -56,18 +56,16 @@ bool Lit_Questionnaire(EtatQuestionnaire& etat, IDialogs& dialogs)
     etat.NbQuestions = 0;
     // One byte past twenty records is enough to refuse a 21st rather than cut the file to 20.
     const auto bytes = read_file::ReadToEnd(etat.FichierQuestionnaire, MaxQuestions * RecordSize + 1);
-    std::size_t n = 0;
-    const ParseResult result = bytes
-                                   ? ParseQuestionnaire(std::as_bytes(std::span(*bytes)), *etat.Questions, n)
-                                   : ParseResult::ReadError;
-    if (result == ParseResult::ReadError) {
+    const ParsedRecords parsed = bytes ? ParseQuestionnaire(std::as_bytes(std::span(*bytes)), *etat.Questions)
+                                       : ParsedRecords{ParseResult::ReadError, 0};
+    if (parsed.result == ParseResult::ReadError) {
         Message_Erreur(dialogs, "Erreur en lecture du fichier.");
         Ferme_Questionnaire(etat, dialogs);
         return false;
     }
     Ferme_Questionnaire(etat, dialogs);
-    if (result == ParseResult::Empty) return false;
-    etat.NbQuestions = static_cast<std::uint8_t>(n);
+    if (parsed.result == ParseResult::Empty) return false;
+    etat.NbQuestions = static_cast<std::uint8_t>(parsed.count);
     etat.NumQuestion = 1;
     return true;
 }

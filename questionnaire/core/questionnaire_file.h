@@ -22,8 +22,11 @@ struct EtatQuestionnaire {
 
 // The pure format: records are read byte for byte, at most 20 whole ones.
 enum class ParseResult { Ok, Empty, ReadError };
-// Fills table records 1..n from the bytes; n is the count of records copied (also on ReadError).
-ParseResult ParseQuestionnaire(std::span<const std::byte> bytes, TQuestions& table, std::size_t& n);
+struct ParsedRecords {
+    ParseResult result;
+    std::size_t count;  // records copied into table records 1..count, also on ReadError
+};
+ParsedRecords ParseQuestionnaire(std::span<const std::byte> bytes, TQuestions& table);
 
 void Message_Erreur(IDialogs& dialogs, const std::string& text);
 // Opens NomQuestionnaire for reading only, and only a regular file, without blocking;

@@ -175,9 +175,9 @@ TEST(ParseQuestionnaire, Sizes)
     for (const auto& c : cases) {
         const std::string bytes = Bytes(static_cast<int>(c.size / 1380), c.size % 1380);
         TQuestions table;
-        std::size_t n = 99;
-        EXPECT_EQ(ParseQuestionnaire(std::as_bytes(std::span(bytes)), table, n), c.result) << c.size;
-        EXPECT_EQ(n, c.n) << c.size;
+        const ParsedRecords parsed = ParseQuestionnaire(std::as_bytes(std::span(bytes)), table);
+        EXPECT_EQ(parsed.result, c.result) << c.size;
+        EXPECT_EQ(parsed.count, c.n) << c.size;
         if (c.n > 0) {
             EXPECT_EQ(table[c.n].Texte.view(), "Question " + std::to_string(c.n));
         }
