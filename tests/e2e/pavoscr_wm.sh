@@ -34,6 +34,12 @@ wait_geometry() {
 window_name() { xprop -id "$1" _NET_WM_NAME | sed 's/^_NET_WM_NAME//'; }
 NAME_IS='(UTF8_STRING) = '
 
+# What the window asks of the window manager (Motif hints): flags, functions, decorations.
+motif_hints() { xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= \(0x[0-9a-f]*, 0x[0-9a-f]*, 0x[0-9a-f]*\).*/\1/p'; }
+expect_hints() {
+    [ "$(motif_hints "$1")" = "$2" ] || e2e_fail "$3: Motif hints $(motif_hints "$1"), not $2"
+}
+
 # The window manager has put its frame around the window.
 framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= .*[1-9]'; }
 
@@ -59,12 +65,14 @@ e2e_start_openbox
 
 start_viewer 'long.txt 10 20 300 200'
 wait_geometry "$win" "212,154 300x200" "no caption, under openbox"
+expect_hints "$win" "0x3, 0x0, 0x0" "no caption"   # no function, no decoration
 close_viewer
 
 # A caption without a system menu: the window manager's close and minimize are refused.
 start_viewer 'long.txt 10 20 300 200 "Titled"'
 e2e_wait_until 5 framed "$win" || e2e_fail "openbox drew no frame"
 wait_geometry "$win" "212,154 300x200" "caption, under openbox"
+expect_hints "$win" "0x3, 0x4, 0xa" "caption"   # move; border and title
 xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || e2e_fail "not kept above other windows"
 [ "$(window_name "$win")" = "$NAME_IS\"Titled\"" ] || e2e_fail "titled window named $(window_name "$win")"
 xprop -spy -id "$win" WM_STATE > "$E2E_TMP/state.log" 2>&1 & spy=$!
@@ -86,6 +94,7 @@ close_viewer
 start_viewer 'long.txt 10 20 300 200 closebox'
 e2e_wait_until 5 framed "$win" || e2e_fail "openbox drew no frame"
 wait_geometry "$win" "212,154 300x200" "closebox, under openbox"
+expect_hints "$win" "0x3, 0x24, 0x1a" "closebox"   # move and close; border, title and window menu
 [ "$(window_name "$win")" = "$NAME_IS" ] || e2e_fail "untitled window named $(window_name "$win")"
 wmctrl -i -c "$win"
 e2e_wait_exit "$viewer" || e2e_fail "a close request did not end a viewer with closebox"
