@@ -103,7 +103,7 @@ void BM_EcritFichierReponses10000(benchmark::State& state)
     const std::string contenu =
         FormatAnswerFile({"ABCDEFGH", "DEMO.ZOV", "d", "f", "0", std::string(20, '\x0D')});
     for (auto _ : state) {
-        const auto path = EcritFichierReponses(dir.string(), "ABCDEF", contenu);
+        const auto path = EcritFichierReponses(dir.string(), "ABCDEF", contenu).Chemin;
         state.PauseTiming();
         if (!path || fs::path(*path).filename() != "ABCDEF51.REP")
             state.SkipWithError("wrong file");

@@ -19,9 +19,8 @@ std::optional<std::string> Corrige(U_Commun& commun, IDialogs& dialogs)
     lignes.Reponses = Corrige(*commun.Q.Questions, commun.Q.NbQuestions, comptes);
 
     const std::string contenu = FormatAnswerFile(lignes);
-    std::size_t ecrits = 0;
-    auto chemin =
-        EcritFichierReponses(commun.RepQuestionnaire, PrefixeReponses(commun.NomEleve), contenu, &ecrits);
+    auto [chemin, ecrits] =
+        EcritFichierReponses(commun.RepQuestionnaire, PrefixeReponses(commun.NomEleve), contenu);
     // The counts are made once the five text lines are written: a file that could not be created, or
     // that failed before line 6, leaves them at zero, as the results window then shows.
     const std::size_t entete = contenu.size() - lignes.Reponses.size() - 2;

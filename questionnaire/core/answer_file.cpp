@@ -190,12 +190,10 @@ void SyncFolder(const std::string& folder)
 
 }  // namespace
 
-std::optional<std::string> EcritFichierReponses(const std::string& folder, std::string_view prefixe,
-                                                const std::string& contenu, std::size_t* ecrits)
+EcritureReponses EcritFichierReponses(const std::string& folder, std::string_view prefixe,
+                                      const std::string& contenu)
 {
-    std::size_t ignore = 0;
-    std::size_t& total = ecrits ? *ecrits : ignore;
-    total = 0;
+    EcritureReponses ecriture;
     const std::string sure = PrefixeReponses(prefixe);
     // Far more numbers than any folder can hold: the loop only ends on a free name or a real error.
     for (int numero = PlusHautNumeroDossier(folder, sure) + 1; numero < 1'000'000; ++numero) {
@@ -204,14 +202,15 @@ std::optional<std::string> EcritFichierReponses(const std::string& folder, std::
         const int fd = dosnames::CreateExclusive(path);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            return std::nullopt;
+            return ecriture;
         }
         // What was written before a failure stays on disk: an answer file is never deleted.
-        const bool ok = WriteAll(fd, contenu, total) && ::fsync(fd) == 0;
+        const bool ok = WriteAll(fd, contenu, ecriture.Ecrits) && ::fsync(fd) == 0;
         const bool closed = ::close(fd) == 0;
-        if (!ok || !closed) return std::nullopt;
+        if (!ok || !closed) return ecriture;
         SyncFolder(folder);
-        return path;
+        ecriture.Chemin = path;
+        return ecriture;
     }
-    return std::nullopt;
+    return ecriture;
 }

@@ -60,9 +60,13 @@ int PlusHautNumeroDossier(const std::string& folder, std::string_view prefixe);
 
 // Writes a new answer file in the folder, named prefix + (Highest + 1) + ".REP". It never replaces an
 // existing file: when that name is taken, or the number would be 100 or more, the next free number is
-// taken. The file is flushed to disk before it is reported written. Returns the path, or nothing when
-// the file could not be created or written completely (what was written is then kept, and ecrits
-// tells how many bytes of contenu reached the file).
+// taken. The file is flushed to disk before it is reported written.
 // The prefix is code page 1252 (see PrefixeReponses); the name on disk is UTF-8.
-std::optional<std::string> EcritFichierReponses(const std::string& folder, std::string_view prefixe,
-                                                const std::string& contenu, std::size_t* ecrits = nullptr);
+struct EcritureReponses {
+    // The path of the file written; nothing when it could not be created or written completely (what
+    // was written is then kept).
+    std::optional<std::string> Chemin;
+    std::size_t Ecrits = 0;  // how many bytes of the content reached the file
+};
+EcritureReponses EcritFichierReponses(const std::string& folder, std::string_view prefixe,
+                                      const std::string& contenu);

@@ -60,7 +60,7 @@ protected:
     }
     std::optional<std::string> write(std::string_view eleve, const std::string& content = "new")
     {
-        return EcritFichierReponses(dir.str(), PrefixeReponses(eleve), content);
+        return EcritFichierReponses(dir.str(), PrefixeReponses(eleve), content).Chemin;
     }
     TempFolder dir;
 };
@@ -141,9 +141,9 @@ TEST_F(EcritFichierReponsesTest, FolderSearchIsTheRuleOverTheFolderInDirectoryOr
 
 TEST_F(EcritFichierReponsesTest, FailureIsReported)
 {
-    EXPECT_FALSE(EcritFichierReponses(dir / "absent", "ABCDEF", "x"));
+    EXPECT_FALSE(EcritFichierReponses(dir / "absent", "ABCDEF", "x").Chemin);
     touch("fichier");
-    EXPECT_FALSE(EcritFichierReponses(dir / "fichier", "ABCDEF", "x"));
+    EXPECT_FALSE(EcritFichierReponses(dir / "fichier", "ABCDEF", "x").Chemin);
 }
 
 TEST_F(EcritFichierReponsesTest, AWriteThatFailsIsReportedAndKeepsWhatWasWritten)
@@ -155,11 +155,12 @@ TEST_F(EcritFichierReponsesTest, AWriteThatFailsIsReportedAndKeepsWhatWasWritten
     rlimit small = old;
     small.rlim_cur = 10;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto path = write("ABCDEF", std::string(100, 'r'));
+    const EcritureReponses ecriture = EcritFichierReponses(dir.str(), "ABCDEF", std::string(100, 'r'));
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(path);
+    EXPECT_FALSE(ecriture.Chemin);
+    EXPECT_EQ(ecriture.Ecrits, 10u);
     ASSERT_TRUE(fs::exists(dir / "ABCDEF1.REP"));
     EXPECT_EQ(zovtest::ReadBytes(dir / "ABCDEF1.REP"), std::string(10, 'r'));
 }
