@@ -24,6 +24,11 @@ for target in "${targets[@]}"; do
         head -c 1380 /dev/zero >"$corpus/one-record"
         head -c 27600 /dev/zero >"$corpus/twenty-records" ;;
       picture_fuzz) QT_QPA_PLATFORM=offscreen "$build/fuzz/picture_seeds" "$corpus" ;;
+      # Flags (codes on), width, a full command line, then a text with every kind of code and break.
+      viewer_text_fuzz)
+        { printf '\001\120notes.txt 10 20 300 200 "Titre" closebox format\000'
+          printf '%s' $'Un \\bgras\\b, \\iitalique\\i, \\usouligne\\u, \\c04rouge\\c00, \\\\.\r\n\r\nSuite  longue\nfin \\c'
+        } >"$corpus/codes" ;;
     esac
   fi
   [ "$target" = picture_fuzz ] && limits+=(-malloc_limit_mb=256)

@@ -44,6 +44,21 @@ void CheckLines(const std::vector<char>& buffer, int count)
     }
 }
 
+// A wrap as the window makes it when it loads a text: the line buffer twice the text's length, the style
+// fonts made around it and the first style's font selected.
+template <class Wrapper>
+int Wrap(Wrapper wrap, FixedDC& dc, const TextFormat& fmt, std::string text, std::vector<char>& lines,
+         int width, int style)
+{
+    lines.assign(2 * (text.size() - 1), '\0');
+    fmt.fonts.CreateStyleFonts(fmt.systemFont);
+    HFONT kept = dc.SelectFont(fmt.fonts.Font(style));
+    const int count = wrap(dc, fmt, text.data(), lines, width, style);
+    dc.SelectFont(kept);
+    fmt.fonts.DeleteStyleFonts();
+    return count;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -58,19 +73,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (nul == std::string_view::npos) return 0;
 
     std::string text(rest.substr(nul + 1, kMaxText));
-    const std::size_t length = std::strlen(text.c_str());
-    text.resize(length + 1);
+    text.resize(std::strlen(text.c_str()) + 1);
     StyleFonts fonts;
     TextFormat fmt{fonts, LogFont{"Fixed"}, codes};
     FixedDC dc;
-    std::vector<char> lines(2 * length);
-    fonts.CreateStyleFonts(fmt.systemFont);
-    HFONT kept = dc.SelectFont(fonts.Font(firstStyle));
-    const int count = WrapText(dc, fmt, text.data(), lines, width, firstStyle);
-    dc.SelectFont(kept);
-    fonts.DeleteStyleFonts();
+    std::vector<char> lines;
+    const int count = Wrap(WrapText, dc, fmt, text, lines, width, firstStyle);
     if (count < 0) std::abort();
     CheckLines(lines, count);
+    // On fixed metrics the wrap that measures each byte once gives the lines of the one that measures
+    // every trial line whole.
+    std::vector<char> again;
+    const int recount = Wrap(WrapTextRemeasuring, dc, fmt, text, again, width, firstStyle);
+    if (recount != count || StoredLines(again, recount) != StoredLines(lines, count)) std::abort();
 
     // A window of 30 rows scrolled to a place the flags byte gives, as the paint handler computes it.
     const int first = std::min(int(data[0] >> 4) * 7, count);
