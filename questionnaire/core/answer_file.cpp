@@ -166,16 +166,17 @@ int PlusHautNumeroDossier(const std::string& folder, std::string_view prefixe)
 
 namespace {
 
-bool WriteAll(int fd, std::string_view data, std::size_t& ecrits)
+// How many bytes of data reached the file: all of them unless a write failed.
+std::size_t WriteAll(int fd, std::string_view data)
 {
-    while (!data.empty()) {
-        const ssize_t w = ::write(fd, data.data(), data.size());
+    std::size_t ecrits = 0;
+    while (ecrits < data.size()) {
+        const ssize_t w = ::write(fd, data.data() + ecrits, data.size() - ecrits);
         if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(w));
+        if (w <= 0) break;
         ecrits += static_cast<std::size_t>(w);
     }
-    return true;
+    return ecrits;
 }
 
 // Makes the new name itself durable; a folder that cannot be synced does not fail the write.
@@ -205,7 +206,8 @@ EcritureReponses EcritFichierReponses(const std::string& folder, std::string_vie
             return ecriture;
         }
         // What was written before a failure stays on disk: an answer file is never deleted.
-        const bool ok = WriteAll(fd, contenu, ecriture.Ecrits) && ::fsync(fd) == 0;
+        ecriture.Ecrits = WriteAll(fd, contenu);
+        const bool ok = ecriture.Ecrits == contenu.size() && ::fsync(fd) == 0;
         const bool closed = ::close(fd) == 0;
         if (!ok || !closed) return ecriture;
         SyncFolder(folder);
