@@ -8,9 +8,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <chrono>
 
-#include "bench/ratio.h"
 #include "platform/printing/printer.h"
 #include "review/e_commun.h"
 #include "review/e_main.h"
@@ -76,18 +77,6 @@ void PrintAll(benchmark::State& state, IPrinter& printer)
         benchmark::Counter(double(kFichiers), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_PrintAll_Pdf(benchmark::State& state)
-{
-    QTemporaryDir out;
-    QtPrinter printer(out.filePath("rapport.pdf").toStdString());
-    PrintAll(state, printer);
-}
-BENCHMARK(BM_PrintAll_Pdf)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
-
 void BM_PrintAll_Recording(benchmark::State& state)
 {
     RecordingPrinter printer;
@@ -133,26 +122,65 @@ void ReplayJob(const RecordingPrinter::Job& job, const QString& file)
     }
 }
 
-void BM_PdfWriterFloor(benchmark::State& state)
+// Print all and its floor, one after the other in every iteration so that the machine's load weighs
+// on both alike. The time shown is print all's; the counters give the floor's and the ratio.
+void PrintAllAgainstFloor(benchmark::State& state, IPrinter& printer)
 {
     RecordingPrinter recorded;
-    Revue revue(recorded);
-    if (!revue.loaded) {
+    Revue reference(recorded);
+    Revue revue(printer);
+    if (!reference.loaded || !revue.loaded) {
         state.SkipWithError("questionnaire not loaded");
         return;
     }
-    revue.form.Imprime_Tout();
+    reference.form.Imprime_Tout();
     QTemporaryDir out;
-    for (auto _ : state)
+    using Clock = std::chrono::steady_clock;
+    double floor = 0, measure = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
         for (std::size_t i = 0; i < recorded.jobs.size(); ++i)
             ReplayJob(recorded.jobs[i], out.filePath(QString("job%1.pdf").arg(i)));
+        const auto t1 = Clock::now();
+        revue.form.Imprime_Tout();
+        const auto t2 = Clock::now();
+        floor += std::chrono::duration<double>(t1 - t0).count();
+        measure += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    if (!revue.dialogs.boxes.empty()) state.SkipWithError(revue.dialogs.boxes.front().text.c_str());
     state.counters["jobs"] = double(recorded.jobs.size());
+    state.counters["floor_ms"] = 1e3 * floor / double(state.iterations());
+    state.counters["ratio"] = measure / floor;
 }
-BENCHMARK(BM_PdfWriterFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+
+void BM_PrintAll_Pdf(benchmark::State& state)
+{
+    QTemporaryDir out;
+    QtPrinter printer(out.filePath("rapport.pdf").toStdString());
+    PrintAllAgainstFloor(state, printer);
+}
+
+// To the default printer; it needs a spooler (bench/with-spooler.sh gives one of its own).
+void BM_PrintAll_Spooler(benchmark::State& state)
+{
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        state.SkipWithError("no default printer: run through bench/with-spooler.sh");
+        return;
+    }
+    QtPrinter printer;
+    PrintAllAgainstFloor(state, printer);
+}
+
+#define AGAINST_FLOOR(f)                \
+    BENCHMARK(f)                        \
+        ->Unit(benchmark::kMillisecond) \
+        ->Iterations(2)                 \
+        ->UseManualTime()               \
+        ->Repetitions(5)                \
+        ->ReportAggregatesOnly()
+AGAINST_FLOOR(BM_PrintAll_Pdf);
+AGAINST_FLOOR(BM_PrintAll_Spooler);
 
 }  // namespace
 
@@ -160,7 +188,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::RunWithRatios(argc, argv,
-                         {{"BM_PrintAll_Pdf", "BM_PdfWriterFloor", "print all to PDF / QPdfWriter pages"}});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

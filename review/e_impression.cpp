@@ -1,6 +1,7 @@
 #include <QListWidget>
 
 #include "platform/curseur.h"
+#include "platform/printing/printer.h"
 #include "questionnaire/core/questionnaire_file.h"
 #include "review/corrige_imprime.h"
 #include "review/e_commun.h"
@@ -36,6 +37,7 @@ void TE_FMAIN::SB_COR_TOUTClick()
 
 void TE_FMAIN::Imprime_Tout()
 {
+    const PrinterHold hold(printer_);
     for (const std::string& entree : FichiersReponses(commun_)) {
         const auto bytes = LitFichierReponses(CheminReponses(commun_, entree));
         if (!bytes) {

@@ -25,19 +25,11 @@ void QtPrinter::BeginDoc()
 {
     if (painter_ && painter_->isActive()) throw PrinterError("a print job is already in progress");
     painter_.reset();
-    if (pdfFile_.empty()) {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) throw PrinterError("no usable default printer");
-        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    } else {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(QString::fromStdString(pdfFile_));
-        printer_->setPageSize(QPageSize(QPageSize::A4));
+    if (!held_ || !madeWhileHeld_) {
+        makePrinter();
+        madeWhileHeld_ = held_;
     }
-    printer_->setResolution(kResolution);
     printer_->setDocName(QString::fromStdString(title_));
-    printer_->setCreator(QStringLiteral("kordale"));
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
@@ -49,6 +41,33 @@ void QtPrinter::BeginDoc()
     fontSize_ = 10;
     applyFont();
 }
+
+void QtPrinter::makePrinter()
+{
+    // Asking the spooler for its default printer, and the printer for its settings, is what a job
+    // costs most besides its pages: a held printer does it once per command.
+    printer_.reset();
+    if (pdfFile_.empty()) {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) throw PrinterError("no usable default printer");
+        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    } else {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(QString::fromStdString(pdfFile_));
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+    }
+    printer_->setResolution(kResolution);
+    printer_->setCreator(QStringLiteral("kordale"));
+}
+
+void QtPrinter::Hold()
+{
+    held_ = true;
+    madeWhileHeld_ = false;
+}
+
+void QtPrinter::Release() { held_ = false; }
 
 void QtPrinter::NewPage()
 {

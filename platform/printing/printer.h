@@ -37,6 +37,23 @@ public:
     // The text's top-left corner at (x, y); never wrapped or clipped.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
+
+    // A command that prints several jobs holds the printer while it runs (PrinterHold), so that the
+    // printer is looked up once for all of them. Each job stays a job of its own.
+    virtual void Hold() {}
+    virtual void Release() {}
+};
+
+// Holds the printer for the length of one command.
+class PrinterHold {
+public:
+    explicit PrinterHold(IPrinter& printer) : printer_(printer) { printer_.Hold(); }
+    ~PrinterHold() { printer_.Release(); }
+    PrinterHold(const PrinterHold&) = delete;
+    PrinterHold& operator=(const PrinterHold&) = delete;
+
+private:
+    IPrinter& printer_;
 };
 
 // QPrinter at 300 dots per inch. By default bound to the default CUPS printer ("no usable default
@@ -62,14 +79,21 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
     void Line(int x1, int y1, int x2, int y2) override;
 
+    void Hold() override;
+    void Release() override;
+
 private:
     QPainter& canvas();
     void applyFont();
+    void makePrinter();
 
     std::string pdfFile_;
     std::string title_;
     std::string fontName_ = "Arial";
     int fontSize_ = 10;
     std::unique_ptr<QPrinter> printer_;
+    // While held, the printer made by the command's first job serves its other jobs.
+    bool held_ = false;
+    bool madeWhileHeld_ = false;
     std::unique_ptr<QPainter> painter_;
 };

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "platform/printing/printer.h"
 #include "review/corrige_imprime.h"
@@ -32,6 +35,37 @@ TEST(QtPrinter, RendersTheReportToPdfAt300Dpi)
     QFile f(QString::fromStdString(pdf));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+}
+
+// A printer held for a command serves several jobs, each its own document under its student's name.
+TEST(QtPrinter, AHeldPrinterPrintsEachJobOnItsOwn)
+{
+    for (const char* tool : {"pdfinfo", "pdftotext"})
+        if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << "no " << tool << " here";
+    auto run = [](const char* tool, const QString& pdf) {
+        QProcess p;
+        p.start(tool, tool == std::string("pdftotext") ? QStringList{pdf, "-"} : QStringList{pdf});
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("rapport.pdf");
+    QtPrinter printer(pdf.toStdString());
+    auto c = reviewtest::Commun({Q("Q1", 3, {1})});
+    c->Ligne_Reponses = "\x01";
+    c->Ligne_Aides = "0";
+    FakeDialogs dialogs;
+    const PrinterHold hold(printer);
+    for (const char* eleve : {"DUPONT", "MARTIN"}) {
+        c->Ligne_Eleve = eleve;
+        Corrige_Imprime(*c, printer, dialogs);
+        ASSERT_TRUE(dialogs.boxes.empty());
+        EXPECT_TRUE(run("pdfinfo", pdf).contains(QRegularExpression(QString("Title: +%1\n").arg(eleve))));
+        const QString text = run("pdftotext", pdf);
+        EXPECT_TRUE(text.contains(eleve)) << eleve;
+        EXPECT_EQ(text.contains("DUPONT"), eleve == std::string("DUPONT"))
+            << "the job holds only its own pages";
+    }
 }
 
 TEST(QtPrinter, JobThatCannotBeginIsAnError)
