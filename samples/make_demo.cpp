@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "samples/demo_source.h"
+#include "tests/support/zov_source.h"
 #include "samples/media_files.h"
 
 int main(int argc, char** argv)

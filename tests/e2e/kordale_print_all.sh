@@ -9,11 +9,7 @@ spooler_start
 
 q="$E2E_TMP/q"
 mkdir -p "$q"
-{
-    zov_record "Capitale de la France ?" Paris 1 Lyon 0 Nice 0
-    zov_record "Couleur du ciel ?" Bleu 1 Vert 0
-} >"$q/TEST.ZOV"
-zov_record "Autre question ?" Oui 1 Non 0 >"$q/AUTRE.ZOV"
+kordale_questionnaires "$q"
 rep_file "$q/ALBERT1.REP" ALBERT TEST.ZOV 0 001 001
 rep_file "$q/DUPONT1.REP" DUPONT test.zov 0 003 000
 rep_file "$q/DUPONT2.REP" DUPONT TEST.ZOV 2 001 001
@@ -21,17 +17,16 @@ rep_file "$q/ZORRO1.REP" ZORRO AUTRE.ZOV 0 001
 
 e2e_start_xvfb
 kordale_start
-kordale_past_about
-main=$(e2e_wait_window "^Kordale pour Windows$") || e2e_fail "no main form"
-click "$main" 128 18  # printer mode
-click "$main" 50 18   # print all
+main=$(kordale_past_about)
+e2e_click "$main" 128 18  # printer mode
+e2e_click "$main" 50 18   # print all
 open_dialog_choose "$q/TEST.ZOV"
 
 # The print run is one handler: once three jobs are in and done, quit, and after the program's end no
 # other job can come.
 three_done() { [ "$(spooler_job_count)" -ge 3 ] && spooler_idle; }
 e2e_wait_until 60 three_done || e2e_fail "expected 3 printed jobs, got: $(spooler_job_files) $(lpstat -o)"
-click "$main" 203 18  # quit
+e2e_click "$main" 203 18  # quit
 e2e_wait_exit "$KORDALE_PID" || e2e_fail "kordale did not end on quit"
 e2e_wait_until 30 spooler_idle || e2e_fail "jobs still queued: $(lpstat -o)"
 

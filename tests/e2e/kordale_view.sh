@@ -6,17 +6,13 @@
 
 q="$E2E_TMP/q"
 mkdir -p "$q"
-{
-    zov_record "Capitale de la France ?" Paris 1 Lyon 0 Nice 0
-    zov_record "Couleur du ciel ?" Bleu 1 Vert 0
-} >"$q/TEST.ZOV"
+kordale_questionnaires "$q"
 rep_file "$q/ALBERT1.REP" ALBERT TEST.ZOV 0 001 001
 rep_file "$q/DUPONT1.REP" DUPONT TEST.ZOV 1 003 000
 
 e2e_start_xvfb
 kordale_start
-kordale_past_about
-main=$(e2e_wait_window "^Kordale pour Windows$") || e2e_fail "no main form"
+main=$(kordale_past_about)
 
 # A second copy says so and ends without a form of its own.
 QT_FONT_DPI=120 "$E2E_BUILD/review/kordale" >"$E2E_TMP/second.log" 2>&1 &
@@ -24,28 +20,33 @@ second=$!
 E2E_PIDS+=("$second")
 e2e_wait_window "^kordale$" >/dev/null || e2e_fail "the second copy showed no message"
 [ "$(xdotool search --onlyvisible --name "^Kordale pour Windows$" | wc -l)" -eq 1 ] || e2e_fail "a second main form"
-xdotool search --onlyvisible --name "propos" >/dev/null 2>&1 && e2e_fail "the second copy showed the About box"
-press_in "^kordale$" Return
+e2e_window_shown "propos" && e2e_fail "the second copy showed the About box"
+e2e_press "^kordale$" Return
 e2e_wait_exit "$second" || e2e_fail "the second copy did not end"
 wait "$second" || e2e_fail "the second copy did not end with 0"
 
-click "$main" 20 18  # view
+e2e_click "$main" 20 18  # view
 open_dialog_choose "$q/TEST.ZOV"
-press_in "^Réponses$" Return
+e2e_press "^Réponses$" Return
 
 # The results button exists only on the answer view, which only a filled grid shows.
-click "$main" 61 65
-e2e_wait_window "^Résultats$" >/dev/null || e2e_fail "no result form: the answer view is not shown"
-press_in "^Résultats$" Return
+results() {
+    e2e_click "$main" 61 65
+    e2e_wait_window "^Résultats$" >/dev/null || e2e_fail "no result form: $1"
+    e2e_press "^Résultats$" Return
+}
+results "the answer view is not shown"
 
-click "$main" 349 65  # next: DUPONT1
-xdotool search --onlyvisible --name "^kordale$" >/dev/null 2>&1 && e2e_fail "next stopped early"
-click "$main" 349 65  # next: the end of the list
+# Next shows DUPONT1: the results come up, which a "Plus de fichier..." box in between would block.
+e2e_click "$main" 349 65
+results "next stopped early"
+e2e_window_shown "^kordale$" && e2e_fail "next stopped early"
+e2e_click "$main" 349 65  # next: the end of the list
 e2e_wait_window "^kordale$" >/dev/null || e2e_fail "no \"Plus de fichier...\" box"
-press_in "^kordale$" Return
+e2e_press "^kordale$" Return
 
-click "$main" 186 65  # close the view
-click "$main" 203 18   # quit
+e2e_click "$main" 186 65  # close the view
+e2e_click "$main" 203 18  # quit
 e2e_wait_exit "$KORDALE_PID" || e2e_fail "kordale did not end on quit"
 wait "$KORDALE_PID" || e2e_fail "kordale did not end with 0"
 echo "kordale_view: ok"

@@ -52,7 +52,8 @@ trap e2e_cleanup EXIT
 
 # Starts Xvfb on a display it picks itself (no race with other servers starting at the same moment)
 # and exports DISPLAY; the programs then run on the xcb platform. The server does not reset when its
-# last client leaves, so a program started right after another one ended finds it.
+# last client leaves, so a program started right after another one ended finds it. The pointer is
+# then parked (see e2e_park_pointer).
 e2e_start_xvfb() {
     local out="$E2E_TMP/xvfb.display"
     : >"$out"
@@ -64,6 +65,23 @@ e2e_start_xvfb() {
     fi
     export DISPLAY=":$(tr -dc '0-9' <"$out")"
     export QT_QPA_PLATFORM=xcb
+    e2e_park_pointer
+}
+
+# Parks the pointer where E2E_POINTER says: "corner" (the default: the top left corner), "X Y", or
+# "window": the middle of the screen over a full-screen window of another client, stacked below the
+# programs' windows. Keys and clicks of a script must not depend on it.
+e2e_park_pointer() {
+    case ${E2E_POINTER:-corner} in
+        corner) xdotool mousemove 0 0 ;;
+        window)
+            xev -geometry 1024x768+0+0 -name e2e-other-window >/dev/null 2>&1 &
+            E2E_PIDS+=($!)
+            e2e_wait_window '^e2e-other-window$' >/dev/null || e2e_fail "the other window did not appear"
+            xdotool mousemove 512 384
+            ;;
+        *) xdotool mousemove ${E2E_POINTER} ;;
+    esac || e2e_fail "Xvfb on $DISPLAY does not answer"
 }
 
 e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -81,14 +99,57 @@ e2e_start_openbox() {
     fi
 }
 
-# Waits until a window whose name matches appears; prints its id.
+# The id of the first visible window whose name matches, or nothing.
+e2e_find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+e2e_window_shown() { [ -n "$(e2e_find_window "$1")" ]; }
+e2e_window_gone() { ! e2e_window_shown "$1"; }
+
+# e2e_wait_window NAME [SECONDS]: waits until a window whose name matches is shown; prints its id.
 e2e_wait_window() {
-    local name=$1 tries=${2:-100} id
-    for _ in $(seq "$tries"); do
-        id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    echo "window '$name' did not appear" >&2
-    return 1
+    if ! e2e_wait_until "${2:-10}" e2e_window_shown "$1"; then
+        echo "window '$1' did not appear within ${2:-10} s" >&2
+        return 1
+    fi
+    e2e_find_window "$1"
 }
+
+# e2e_wait_gone NAME [SECONDS]: fails when a window whose name matches is still shown after SECONDS.
+e2e_wait_gone() {
+    e2e_wait_until "${2:-10}" e2e_window_gone "$1" || e2e_fail "window '$1' is still open after ${2:-10} s"
+}
+
+e2e_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+e2e_try_focus() { xdotool windowfocus "$1" >/dev/null 2>&1; e2e_has_focus "$1"; }
+
+# e2e_focus ID: gives the keyboard focus to the window and checks that it has it, so that the keys
+# that follow reach it wherever the pointer is.
+e2e_focus() { e2e_wait_until 5 e2e_try_focus "$1" || e2e_fail "window $1 does not take the keyboard focus"; }
+
+# e2e_key ID KEY...: presses keys in that window.
+e2e_key() {
+    local w=$1
+    shift
+    e2e_focus "$w"
+    xdotool key --delay 20 "$@"
+}
+
+# e2e_type ID TEXT: types text in that window.
+e2e_type() {
+    e2e_focus "$1"
+    xdotool type --delay 20 "$2"
+}
+
+# e2e_press NAME KEY: presses a key in the window of that name and waits until the window has gone.
+e2e_press() {
+    local w
+    w=$(e2e_wait_window "$1") || e2e_fail "no window '$1' to press $2 in"
+    e2e_key "$w" "$2"
+    e2e_wait_gone "$1"
+}
+
+# e2e_click ID X Y: a left click at a place of the window.
+e2e_click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# e2e_zov PATH: writes a questionnaire file from its readable source on standard input (the format of
+# samples/demo.txt), through the same record writer as the unit tests.
+e2e_zov() { "$E2E_BUILD/tests/support/zov_write" "$1" || e2e_fail "could not write $1"; }

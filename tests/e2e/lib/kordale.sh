@@ -1,30 +1,24 @@
-# Helpers of the KORDALE end-to-end scripts: fixture files written byte by byte, the program under
-# Xvfb at 120 dpi (so form design values are screen pixels), and clicks at design places.
-# Source it after common.sh.
+# Helpers of the KORDALE end-to-end scripts: fixture files, the program under Xvfb at 120 dpi (so form
+# design values are screen pixels), and the dialogs it opens. Source it after common.sh.
 
-# zov_record TEXT [PROPOSAL JUSTE]... : one 1380-byte question record on stdout (ASCII texts).
-zov_text() {  # TEXT CAPACITY: a length-prefixed text field
-    local t=$1 cap=$2
-    printf "\\$(printf %03o "${#t}")%s" "$t"
-    head -c $((cap - ${#t})) /dev/zero
-}
-zov_record() {
-    local texte=$1
-    shift
-    zov_text "$texte" 100
-    head -c $((474 - 101)) /dev/zero
-    local k
-    for k in 1 2 3 4 5 6 7 8; do
-        if [ $# -ge 2 ]; then
-            zov_text "$1" 100
-            head -c 8 /dev/zero
-            printf "\\$(printf %03o "$2")"
-            shift 2
-        else
-            head -c 110 /dev/zero
-        fi
-    done
-    head -c 26 /dev/zero
+# kordale_questionnaires FOLDER: TEST.ZOV (two questions: Paris correct among three, Bleu among two) and
+# AUTRE.ZOV (one question).
+kordale_questionnaires() {
+    e2e_zov "$1/TEST.ZOV" <<'EOF'
+texte = Capitale de la France ?
+proposition = * Paris
+proposition = Lyon
+proposition = Nice
+---
+texte = Couleur du ciel ?
+proposition = * Bleu
+proposition = Vert
+EOF
+    e2e_zov "$1/AUTRE.ZOV" <<'EOF'
+texte = Autre question ?
+proposition = * Oui
+proposition = Non
+EOF
 }
 
 # rep_file PATH ELEVE QUESTIONNAIRE AIDES MASK_OCTAL... : an answer file, masks given as octal bytes.
@@ -46,40 +40,18 @@ kordale_start() {
     E2E_PIDS+=("$KORDALE_PID")
 }
 
-# press_in NAME KEY : gives the keyboard focus to the window named NAME and presses KEY, until the
-# window has gone (a window that is still being mapped may miss the first press).
-press_in() {
-    local name=$1 key=$2 w
-    w=$(e2e_wait_window "$name" 100) || e2e_fail "no window '$name'"
-    for _ in $(seq 20); do
-        xdotool windowfocus --sync "$w" >/dev/null 2>&1 || true
-        xdotool key "$key" >/dev/null 2>&1 || true
-        for _ in $(seq 10); do
-            xdotool search --onlyvisible --name "$name" >/dev/null 2>&1 || return 0
-            sleep 0.05
-        done
-        w=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1) || return 0
-        [ -n "$w" ] || return 0
-    done
-    e2e_fail "window '$name' is still open"
-}
-
-# Closes the About box that comes up over the main form at start.
-kordale_past_about() { press_in "propos" Return; }
-
-# click WINDOW X Y : a left click at a place of the window.
-click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.3
+# Closes the About box that comes up over the main form at start; prints the main form's id.
+kordale_past_about() {
+    e2e_press "propos" Return
+    e2e_wait_window "^Kordale pour Windows$" || e2e_fail "no main form"
 }
 
 # Types a path into the open dialog and accepts it.
 open_dialog_choose() {
     local od
-    od=$(e2e_wait_window "lection d'un ZOV" 100) || e2e_fail "no open dialog"
-    sleep 0.3
-    xdotool windowfocus --sync "$od" 2>/dev/null || true
-    xdotool key ctrl+a
-    xdotool type --delay 5 "$1"
-    xdotool key Return
+    od=$(e2e_wait_window "lection d'un ZOV") || e2e_fail "no open dialog"
+    e2e_key "$od" ctrl+a
+    e2e_type "$od" "$1"
+    e2e_key "$od" Return
+    e2e_wait_gone "lection d'un ZOV"
 }

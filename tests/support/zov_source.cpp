@@ -1,4 +1,4 @@
-#include "samples/demo_source.h"
+#include "tests/support/zov_source.h"
 
 #include <cmath>
 #include <functional>
