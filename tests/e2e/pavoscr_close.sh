@@ -9,20 +9,18 @@ cd "$E2E_TMP"
 printf 'Some text\r\nto show.\r\n' > readme.txt
 printf 'Other\r\n' > other.txt
 
-wait_socket() {
-    for _ in $(seq 100); do [ -S "$SOCKET" ] && return 0; sleep 0.05; done
-    e2e_fail "the viewer's window did not appear"
-}
-alive() { kill -0 "$1" 2>/dev/null; }
+socket_up() { [ -S "$SOCKET" ]; }
+wait_socket() { e2e_wait_until 10 socket_up || e2e_fail "the viewer's window did not appear"; }
 
 # A second start with "closed" or another file changes nothing; "CLOSE" ends the first, which exits 0.
+# Each hand-over waits for the running viewer's answer, so the one after a line shows that the viewer
+# was still there to answer; the last, "closed" again, is there for that.
 "$VIEWER" "readme.txt 10 20 300 200" & first=$!
 E2E_PIDS+=("$first")
 wait_socket
-for line in "closed" "other.txt 0 0 100 100" "close me"; do
-    timeout 10 "$VIEWER" "$line" || e2e_fail "second start '$line' failed"
-    sleep 0.2
-    alive "$first" || e2e_fail "'$line' ended the running viewer"
+for line in "closed" "other.txt 0 0 100 100" "close me" "closed"; do
+    timeout 10 "$VIEWER" "$line" || e2e_fail "second start '$line' failed: the one before ended the viewer"
+    e2e_alive "$first" || e2e_fail "a line before '$line' ended the running viewer"
 done
 timeout 10 "$VIEWER" CLOSE || e2e_fail "second start CLOSE failed"
 e2e_wait_exit "$first" 5 || e2e_fail "CLOSE did not end the running viewer"

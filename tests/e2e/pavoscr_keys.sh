@@ -12,17 +12,26 @@ for i in $(seq 100); do echo "line $i"; done > long.txt
 "$VIEWER" 'long.txt 0 0 300 200 "Keys"' & viewer=$!
 E2E_PIDS+=("$viewer")
 win=$(e2e_wait_window '^Keys$')
-xdotool windowfocus --sync "$win"
-xdotool key --window "$win" b   # no host yet
-sleep 0.3
-kill -0 "$viewer" || e2e_fail "a key without a host ended the viewer"
+
+# The viewer puts its window back when something moves it. Its X events come in order, so once the
+# window is back every key sent before has been handled.
+position() { xdotool getwindowgeometry "$win" | sed -n 's/.*Position: \([0-9]*,[0-9]*\).*/\1/p'; }
+placed() { [ "$(position)" = "192,144" ]; }
+e2e_wait_until 5 placed || e2e_fail "the window is at $(position)"
+handled() {
+    xdotool windowmove "$win" 10 10
+    e2e_wait_until 5 placed || e2e_fail "the viewer did not put its window back: it handles no more events"
+}
+
+e2e_key "$win" b   # no host yet
+handled
+e2e_alive "$viewer" || e2e_fail "a key without a host ended the viewer"
 
 "$HOST" "$LOG" > "$E2E_TMP/host.out" & host=$!
 E2E_PIDS+=("$host")
-for _ in $(seq 100); do grep -q listening "$E2E_TMP/host.out" 2>/dev/null && break; sleep 0.05; done
-xdotool windowfocus --sync "$win"
-xdotool key a Next F1
-for _ in $(seq 100); do [ "$(wc -l < "$LOG" 2>/dev/null || echo 0)" -ge 6 ] && break; sleep 0.05; done
+e2e_wait_until 10 grep -q listening "$E2E_TMP/host.out" || e2e_fail "the host did not start"
+e2e_key "$win" a Next F1
+handled
 cat "$LOG"
 expected="KEYDOWN 0x41 0x001e0001
 KEYUP 0x41 0xc01e0001

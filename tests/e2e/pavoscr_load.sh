@@ -25,7 +25,7 @@ for file in large.txt missing.txt; do
     box=$(e2e_wait_window '^PavoView$')
     [ -S "$SOCKET" ] && e2e_fail "$file: the window is findable while its error box shows"
     xdotool search --onlyvisible --name '^Shown$' >/dev/null 2>&1 && e2e_fail "$file: a window was shown"
-    xdotool windowfocus --sync "$box" key Return
+    e2e_key "$box" Return
     e2e_wait_exit "$pid" || e2e_fail "$file: the viewer did not end after its box"
     wait "$pid" || e2e_fail "$file: exit code $?"
 done

@@ -8,17 +8,17 @@ cd "$E2E_TMP"
 printf 'Placed text\r\n' > readme.txt
 
 geometry() { xdotool getwindowgeometry "$1" | tr -s ' ' | sed -n 's/.*Position: \([0-9]*,[0-9]*\).*/\1/p;s/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p' | paste -sd' '; }
+has_geometry() { [ "$(geometry "$1")" = "$2" ]; }
+wait_geometry() { e2e_wait_until 5 has_geometry "$1" "$2" || e2e_fail "$3 at $(geometry "$1"), not $2"; }
 
 "$VIEWER" 'readme.txt 10 20 300 200 "Placed"' & viewer=$!
 E2E_PIDS+=("$viewer")
 win=$(e2e_wait_window '^Placed$')
-sleep 0.3
-[ "$(geometry "$win")" = "212,154 300x200" ] || e2e_fail "placed at $(geometry "$win")"
+wait_geometry "$win" "212,154 300x200" "placed"
 xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || e2e_fail "not kept above other windows"
 
 xdotool windowmove "$win" 400 400
-sleep 0.5
-[ "$(geometry "$win")" = "212,154 300x200" ] || e2e_fail "moved to $(geometry "$win")"
+wait_geometry "$win" "212,154 300x200" "moved"
 
 timeout 10 "$VIEWER" close
 e2e_wait_exit "$viewer" || e2e_fail "the viewer did not close"
@@ -27,8 +27,7 @@ e2e_wait_exit "$viewer" || e2e_fail "the viewer did not close"
 "$VIEWER" 'readme.txt 400 500 300 200 "Clamped"' & viewer=$!
 E2E_PIDS+=("$viewer")
 win=$(e2e_wait_window '^Clamped$')
-sleep 0.3
-[ "$(geometry "$win")" = "692,544 140x80" ] || e2e_fail "clamped to $(geometry "$win")"
+wait_geometry "$win" "692,544 140x80" "clamped"
 timeout 10 "$VIEWER" close
 e2e_wait_exit "$viewer" || e2e_fail "the viewer did not close"
 echo "pavoscr_window: ok"

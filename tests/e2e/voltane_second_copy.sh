@@ -15,8 +15,7 @@ second=$!
 E2E_PIDS+=("$second")
 box=$(e2e_wait_window "^voltane$") || e2e_fail "no refusal box"
 [ "$(xdotool search --onlyvisible --name "A propos de" | wc -l)" -eq 1 ] || e2e_fail "the second copy went on"
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool key Return
+e2e_key "$box" Return
 e2e_wait_exit "$second" 5 || e2e_fail "the second copy did not end"
 wait "$second" || e2e_fail "the second copy ended with $?"
 kill -0 "$first" 2>/dev/null || e2e_fail "the first copy was disturbed"
