@@ -1,6 +1,6 @@
 #include <QListWidget>
 
-#include "platform/curseur.h"
+#include "platform/busy_cursor.h"
 #include "platform/printing/printer.h"
 #include "questionnaire/core/questionnaire_file.h"
 #include "review/corrige_imprime.h"

@@ -10,9 +10,9 @@
 
 #include "platform/ansi_text.h"
 #include "platform/bevel_panel.h"
+#include "platform/busy_cursor.h"
 #include "platform/core/dosnames.h"
 #include "platform/core/idialogs.h"
-#include "platform/curseur.h"
 #include "platform/design.h"
 #include "platform/label.h"
 #include "platform/speed_button.h"

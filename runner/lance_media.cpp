@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
+#include "platform/busy_cursor.h"
 #include "platform/core/dosnames.h"
 #include "platform/core/idialogs.h"
-#include "platform/curseur.h"
 #include "platform/media/media.h"
 #include "runner/uvisio.h"
 

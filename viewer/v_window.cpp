@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "platform/curseur.h"
+#include "platform/busy_cursor.h"
 #include "viewer/v_keys.h"
 #include "viewer/v_qtdc.h"
 #include "viewer/v_xlayout.h"

@@ -1,4 +1,4 @@
-#include "platform/curseur.h"
+#include "platform/busy_cursor.h"
 
 #include <QApplication>
 #include <QCursor>
