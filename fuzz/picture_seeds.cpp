@@ -45,12 +45,8 @@ std::vector<std::string> Dessin()
     r.push_back(Enregistrement(0x0521, {2, 'A' | 'B' << 8, 10, 10}));  // text out
     r.push_back(Enregistrement(0x0209, {0x00FF, 0x0000}));             // text colour
     r.push_back(Enregistrement(0x001E, {}));                           // save dc
-    const std::string dib = Enregistre(Damier(4, 4, QImage::Format_RGB888), "BMP").substr(14);
-    std::string stretch = Enregistrement(0x0F43, {0x0020, 0xCC, 0, 4, 4, 0, 0, 8, 8, 0, 0});
-    stretch += dib;
-    if (stretch.size() % 2) stretch += '\0';
-    wmftest::Ecrit(stretch, 0, std::uint32_t(stretch.size() / 2), 4);
-    r.push_back(stretch);
+    r.push_back(wmftest::StretchDib(8, 8, wmftest::Dib(4, 4)));
+    r.push_back(wmftest::Suivi(Enregistrement(0x0142, {0, 0}), wmftest::Dib(2, 2)));  // pattern brush
     return r;
 }
 

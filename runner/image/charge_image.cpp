@@ -88,7 +88,7 @@ QImage Lit(QByteArray bytes, const char* format)
 QImage DecodeImage(std::string_view bytes, std::string_view kind, int ppi)
 {
     if (kind == "WMF") {
-        if (!MetafichierCoherent(bytes)) return {};
+        if (!MetafichierCoherent(bytes, kMaxPixelsBitmaps)) return {};
         const std::string png = JoueMetafichier(bytes, ppi);
         return png.empty() ? QImage()
                            : Lit(QByteArray::fromRawData(png.data(), qsizetype(png.size())), "PNG");

@@ -30,15 +30,69 @@ bool AldusCoherent(std::string_view b)
     return somme == Mot(b, 20) && Mot(b, 14) != 0 && droite != gauche && bas != haut;
 }
 
-// The records from the end of the header to the end the header gives, each within the largest size.
-bool EnregistrementsCoherents(std::string_view b, std::size_t debut, std::size_t fin, std::uint32_t plusGrand)
+// Parameter words before the bitmap of the records that carry one, and the record's size in words when
+// it is the form of the same function that carries none (0: there is no such form).
+struct AvecBitmap {
+    std::uint16_t fonction;
+    std::size_t motsAvant;
+    std::uint32_t motsSansBitmap;
+};
+constexpr AvecBitmap kAvecBitmap[] = {
+    {0x0940, 8, 12},   // DIB bit blit
+    {0x0B41, 10, 14},  // DIB stretch blit
+    {0x0F43, 11, 0},   // stretch DIB
+    {0x0D33, 9, 0},    // DIB to device
+    {0x0142, 2, 0},    // DIB pattern brush
+};
+
+// The bitmap header at the start of `dib` and its palette lie within it, and its pixels are counted.
+bool BitmapCoherent(std::string_view dib, std::size_t& pixels, std::size_t pixelsMax)
 {
-    std::size_t at = debut;
+    if (dib.size() < 12) return false;
+    const std::uint32_t taille = Double(dib, 0);
+    std::int64_t largeur, hauteur;
+    std::uint32_t bits, couleurs = 0;
+    std::size_t octetsCouleur = 4;
+    if (taille == 12) {
+        largeur = Mot(dib, 4), hauteur = Mot(dib, 6), bits = Mot(dib, 10);
+        octetsCouleur = 3;
+    } else {
+        if (taille < 40 || dib.size() < 40) return false;
+        largeur = std::int32_t(Double(dib, 4)), hauteur = std::int32_t(Double(dib, 8)), bits = Mot(dib, 14);
+        couleurs = Double(dib, 32);
+    }
+    if (couleurs == 0 && bits <= 8) couleurs = 1u << bits;
+    if (taille > dib.size() || couleurs > (dib.size() - taille) / octetsCouleur) return false;
+    if (hauteur < 0) hauteur = -hauteur;
+    if (largeur <= 0 || hauteur <= 0 || std::uint64_t(largeur) * std::uint64_t(hauteur) > pixelsMax - pixels)
+        return false;
+    pixels += std::size_t(largeur * hauteur);
+    return true;
+}
+
+bool EnregistrementCoherent(std::string_view r, std::size_t& pixels, std::size_t pixelsMax)
+{
+    const std::uint16_t fonction = Mot(r, 4);
+    for (const AvecBitmap& a : kAvecBitmap) {
+        if (a.fonction != fonction) continue;
+        if (r.size() / 2 == a.motsSansBitmap) return true;
+        const std::size_t debut = 6 + 2 * a.motsAvant;
+        return r.size() > debut && BitmapCoherent(r.substr(debut), pixels, pixelsMax);
+    }
+    return true;
+}
+
+// The records from the end of the header to the end the header gives, each within the largest size.
+bool EnregistrementsCoherents(std::string_view b, std::size_t debut, std::size_t fin, std::uint32_t plusGrand,
+                              std::size_t pixelsMax)
+{
+    std::size_t at = debut, pixels = 0;
     while (at < fin) {
         if (fin - at < 2 * kMotsMinEnregistrement) return false;
         const std::uint32_t mots = Double(b, at);
         if (mots < kMotsMinEnregistrement || mots > plusGrand || mots > (fin - at) / 2) return false;
         if (Mot(b, at + 4) == 0) return true;  // the end record
+        if (!EnregistrementCoherent(b.substr(at, 2 * std::size_t(mots)), pixels, pixelsMax)) return false;
         at += 2 * std::size_t(mots);
     }
     return true;
@@ -46,7 +100,7 @@ bool EnregistrementsCoherents(std::string_view b, std::size_t debut, std::size_t
 
 }  // namespace
 
-bool MetafichierCoherent(std::string_view b)
+bool MetafichierCoherent(std::string_view b, std::size_t pixelsBitmaps)
 {
     std::size_t h = 0;
     if (b.size() >= 4 && Double(b, 0) == kCleAldus) {
@@ -61,5 +115,6 @@ bool MetafichierCoherent(std::string_view b)
     const std::size_t octets = b.size() - h;
     if (mots < kTailleEntete / 2 + kMotsMinEnregistrement || mots > octets / 2) return false;
     if (plusGrand < kMotsMinEnregistrement || plusGrand > mots - kTailleEntete / 2) return false;
-    return EnregistrementsCoherents(b, h + kTailleEntete, h + 2 * std::size_t(mots), plusGrand);
+    return EnregistrementsCoherents(b, h + kTailleEntete, h + 2 * std::size_t(mots), plusGrand,
+                                    pixelsBitmaps);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QBuffer>
 #include <QImage>
@@ -71,7 +72,35 @@ TEST(MetafichierCoherent, HeadersThatDisagreeWithTheFileAreRefused)
         {"unknown kind", Modifie(plan, 22, 3, 2), false},
         {"nothing", "", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(MetafichierCoherent(c.octets), c.ok) << c.quoi;
+    for (const auto& c : cases) EXPECT_EQ(MetafichierCoherent(c.octets, 1000), c.ok) << c.quoi;
+}
+
+// The player decodes a bitmap from its header's size and palette, whatever the record holds.
+TEST(MetafichierCoherent, BitmapsMustFitTheirRecordsAndTheBudget)
+{
+    const auto avec = [](std::vector<std::string> bitmaps) { return Metafichier(40, 30, 96, bitmaps); };
+    const std::string dib = Dib(4, 4);
+    const struct {
+        const char* quoi;
+        std::string octets;
+        bool ok;
+    } cases[] = {
+        {"a small bitmap", avec({StretchDib(40, 30, dib)}), true},
+        {"two bitmaps within the budget", avec({StretchDib(40, 30, dib), StretchDib(4, 4, Dib(10, 98))}),
+         true},
+        {"a blit with no bitmap", avec({Enregistrement(0x0940, {0x0020, 0x00CC, 0, 0, 0, 5, 5, 0, 0})}),
+         true},
+        {"bitmaps over the budget", avec({StretchDib(40, 30, dib), StretchDib(4, 4, Dib(10, 99))}), false},
+        {"a bitmap claiming more pixels than the budget", avec({StretchDib(40, 30, Dib(30000, 30000))}),
+         false},
+        {"a height claimed negative", avec({StretchDib(40, 30, Dib(4, -4))}), true},
+        {"a palette larger than its record", avec({StretchDib(40, 30, Dib(4, 4, 0x4F199A00))}), false},
+        {"no width", avec({StretchDib(40, 30, Dib(0, 4))}), false},
+        {"the header cut short", avec({StretchDib(40, 30, dib.substr(0, 30))}), false},
+        {"no bitmap at all", avec({StretchDib(40, 30, "")}), false},
+        {"a pattern brush of a bitmap", avec({Suivi(Enregistrement(0x0142, {0, 0}), dib)}), true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MetafichierCoherent(c.octets, 1000), c.ok) << c.quoi;
 }
 
 // Whatever stands under a picture's name, the loader returns with the box's text naming the file.
@@ -109,7 +138,10 @@ std::size_t KiloOctets(const char* champ)
 // returns, is at most 64 MB. The exit status says whether it held and the picture loaded as expected.
 [[noreturn]] void MesureLeChargement(const std::string& chemin, bool charge)
 {
-    const std::size_t avant = KiloOctets("VmSize:");
+    // Every large block is mapped and unmapped on its own, so that none reuses what an earlier one left.
+    ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    ::malloc_trim(0);
+    const std::size_t avant = KiloOctets("VmPeak:");
     std::string erreur;
     const QImage image = ChargeImage(chemin, 96, erreur);
     const std::size_t pic = KiloOctets("VmPeak:");
@@ -132,6 +164,8 @@ TEST(ChargeImage, LoadingStaysWithinBoundedMemory)
     } cases[] = {
         {"MENTEUR.WMF", MetafichierMenteur, false},
         {"GRAND.WMF", [] { return Metafichier(4096, 2048, 96, RectangleRouge(4096, 2048)); }, true},
+        {"BITMAP.WMF", [] { return Metafichier(4096, 2048, 96, {StretchDib(4096, 2048, Dib(2048, 1024))}); },
+         true},
         {"TROPGRAND.WMF", [] { return Metafichier(4096, 4096, 96, RectangleRouge(4096, 4096)); }, false},
         {"IMMENSE.WMF", [] { return Metafichier(30000, 30000, 1, RectangleRouge(30000, 30000)); }, false},
         {"GEANT.BMP", [] { return EnteteBmp(30000, 30000); }, false},

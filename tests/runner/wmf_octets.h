@@ -46,6 +46,36 @@ inline std::vector<std::string> RectangleRouge(std::uint16_t largeur, std::uint1
             Enregistrement(0x041B, {hauteur, largeur, 0, 0})};
 }
 
+// A 24-bit bitmap as metafile records carry it: its info header, a palette of `couleurs` entries
+// claimed but not given, grey pixels.
+inline std::string Dib(std::int32_t largeur, std::int32_t hauteur, std::uint32_t couleurs = 0)
+{
+    std::string s;
+    const std::uint32_t ligne = (3 * std::uint32_t(largeur) + 3) & ~3u;
+    Double(s, 40), Double(s, std::uint32_t(largeur)), Double(s, std::uint32_t(hauteur));
+    Mot(s, 1), Mot(s, 24), Double(s, 0), Double(s, ligne * std::uint32_t(hauteur)), Double(s, 2835),
+        Double(s, 2835), Double(s, couleurs), Double(s, 0);
+    // Bitmaps that claim more than any picture may hold come without their pixels.
+    if (largeur > 0 && hauteur > 0 && std::int64_t(largeur) * hauteur <= (1 << 23))
+        s.append(std::size_t(ligne) * std::size_t(hauteur), '\x80');
+    return s;
+}
+
+// A record with bytes after its parameters, its size counting them.
+inline std::string Suivi(std::string r, const std::string& octets)
+{
+    r += octets;
+    if (r.size() % 2) r += '\0';
+    Ecrit(r, 0, std::uint32_t(r.size() / 2), 4);
+    return r;
+}
+
+// The bitmap stretched over `largeur` x `hauteur` units from the top-left corner.
+inline std::string StretchDib(std::uint16_t largeur, std::uint16_t hauteur, const std::string& dib)
+{
+    return Suivi(Enregistrement(0x0F43, {0x0020, 0x00CC, 0, 1, 1, 0, 0, hauteur, largeur, 0, 0}), dib);
+}
+
 // `largeur` x `hauteur` logical units at `pouce` units per inch; the end record is added.
 inline std::string Metafichier(std::uint16_t largeur, std::uint16_t hauteur, std::uint16_t pouce,
                                std::vector<std::string> enregistrements)
@@ -62,11 +92,12 @@ inline std::string Metafichier(std::uint16_t largeur, std::uint16_t hauteur, std
     Mot(p, somme);
     std::string corps;
     std::size_t plusGrand = 0;
-    std::uint16_t objets = 0;  // pens and brushes, the records whose function is 0x02Fx
+    std::uint16_t objets = 0;  // pens, brushes and fonts (0x02Fx), pattern brushes (0x0142)
     for (const std::string& r : enregistrements) {
         corps += r;
         plusGrand = std::max(plusGrand, r.size() / 2);
-        objets += (std::uint8_t(r[5]) == 0x02 && (std::uint8_t(r[4]) & 0xF0) == 0xF0);
+        const std::uint16_t fonction = std::uint16_t(std::uint8_t(r[4]) | std::uint8_t(r[5]) << 8);
+        objets += (fonction & 0xFFF0) == 0x02F0 || fonction == 0x0142;
     }
     std::string h;
     Mot(h, 1), Mot(h, 9), Mot(h, 0x300), Double(h, std::uint32_t(9 + corps.size() / 2)), Mot(h, objets),
