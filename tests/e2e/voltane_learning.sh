@@ -15,14 +15,10 @@ voltane_question "Question" "" "*" - | e2e_zov "$dir/seul.zov"
 pid=$!
 E2E_PIDS+=("$pid")
 
-e2e_press "A propos de" Return
-page=$(e2e_wait_window "^Voltane pour windows$") || e2e_fail "no page"
+page=$(voltane_page)
 e2e_key "$page" Return
 e2e_press "Ouverture d'un questionnaire" alt+o
-name=$(e2e_wait_window "Saisie du nom") || e2e_fail "no name dialog after OK"
-e2e_type "$name" "martin"
-e2e_key "$name" Return
-e2e_wait_gone "Saisie du nom"
+voltane_name "martin"
 
 voltane_click_prop "$page" 1
 

@@ -17,13 +17,9 @@ mkdir -p "$q"
 pid=$!
 E2E_PIDS+=("$pid")
 
-e2e_press "A propos de" Return
-page=$(e2e_wait_window "^Voltane pour windows$") || e2e_fail "no page"
+page=$(voltane_page)
 e2e_key "$page" Return
-name=$(e2e_wait_window "Saisie du nom") || e2e_fail "no name dialog"
-e2e_type "$name" "dupont jean"
-e2e_key "$name" Return
-e2e_wait_gone "Saisie du nom"
+voltane_name "dupont jean"
 
 voltane_click_prop "$page" 1
 voltane_click_prop "$page" 3
@@ -34,12 +30,7 @@ e2e_press "Aide pour la question" Return
 e2e_key "$page" Prior
 voltane_click_prop "$page" 3  # un-chosen again
 
-voltane_quit
-e2e_press "^Avertissement$" Return
-e2e_press "^Résultats au questionnaire$" Return
-
-e2e_wait_exit "$pid" || e2e_fail "voltane did not end after the results"
-wait "$pid" || e2e_fail "voltane ended with $?"
+voltane_finish "$pid"
 
 rep="$q/DUPONT1.REP"
 [ -f "$rep" ] || { ls -la "$q"; cat "$E2E_TMP/voltane.log"; e2e_fail "no answer file"; }

@@ -34,3 +34,28 @@ voltane_quit() {
     WIDTH=$(xdotool getwindowgeometry --shell "$tools" | sed -n 's/^WIDTH=//p')
     e2e_click "$tools" $((169 * WIDTH / 190)) $((18 * WIDTH / 190))
 }
+
+# Passes the About box shown at start; prints the page's id.
+voltane_page() {
+    e2e_press "A propos de" Return
+    e2e_wait_window "^Voltane pour windows$" || e2e_fail "no page"
+}
+
+# voltane_name NAME: types the student's name in the name dialog and confirms it with Enter.
+voltane_name() {
+    local w
+    w=$(e2e_wait_window "Saisie du nom") || e2e_fail "no name dialog"
+    e2e_type "$w" "$1"
+    e2e_key "$w" Return
+    e2e_wait_gone "Saisie du nom"
+}
+
+# voltane_finish PID: quits an evaluation quiz (Oui, then OK in the results) and waits until the
+# program has ended with status 0.
+voltane_finish() {
+    voltane_quit
+    e2e_press "^Avertissement$" Return
+    e2e_press "^Résultats au questionnaire$" Return
+    e2e_wait_exit "$1" || e2e_fail "voltane did not end after the results"
+    wait "$1" || e2e_fail "voltane ended with $?"
+}
