@@ -156,11 +156,12 @@ constexpr std::uint32_t kDigitRowFirst = 10;  // the 1 key; the row ends with 0
 constexpr WPARAM kOem8 = 0xDF;                // a code no US key has
 constexpr WPARAM kF10 = 0x79;
 
-WPARAM PositionKey(int qtKey, std::uint32_t keycode, KeyCap cap)
+WPARAM PositionKey(int qtKey, std::uint32_t keycode, xkb::KeyCap cap)
 {
-    if (cap.kind == KeyCap::Kind::Latin) return WPARAM(cap.latin);
+    if (cap.kind == xkb::KeyCap::Kind::Latin) return WPARAM(cap.latin);
     // Without the layout, Qt's letter is the best guess at what the key carries.
-    if (cap.kind == KeyCap::Kind::Unknown && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return WPARAM(qtKey);
+    if (cap.kind == xkb::KeyCap::Kind::Unknown && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return WPARAM(qtKey);
     if (keycode >= kDigitRowFirst && keycode < kDigitRowFirst + 10)
         return "1234567890"[keycode - kDigitRowFirst];
     if (WPARAM vk = PunctuationAt(keycode)) return vk;
@@ -168,12 +169,12 @@ WPARAM PositionKey(int qtKey, std::uint32_t keycode, KeyCap cap)
     if (us == 0) return 0;
     // A non-Latin layout's letters keep the US letters of their keys; a letter key that carries a
     // symbol (AZERTY's comma) gets a code of its own rather than the letter it does not show.
-    return cap.kind == KeyCap::Kind::Other ? kOem8 : WPARAM(us);
+    return cap.kind == xkb::KeyCap::Kind::Other ? kOem8 : WPARAM(us);
 }
 
 }  // namespace
 
-WPARAM VirtualKey(int qtKey, bool keypad, std::uint32_t keycode, KeyCap cap)
+WPARAM VirtualKey(int qtKey, bool keypad, std::uint32_t keycode, xkb::KeyCap cap)
 {
     if (keypad) {
         if (WPARAM vk = KeypadKey(qtKey)) return vk;
@@ -216,7 +217,7 @@ bool KeyTranslator::Translate(const QKeyEvent& event, KeyMessage& out)
     // A held key repeats its key-down only, as on the original platform; Qt's repeated releases are not keys.
     if (release && event.isAutoRepeat()) return false;
     std::uint32_t keycode = event.nativeScanCode();
-    KeyCap cap;
+    xkb::KeyCap cap;
     // The layout group is in bits 13 and 14 of the X key event's state.
     if (keycode != 0 && lookup_) cap = lookup_(keycode, (event.nativeModifiers() >> 13) & 3);
     WPARAM vk = VirtualKey(event.key(), event.modifiers() & Qt::KeypadModifier, keycode, cap);

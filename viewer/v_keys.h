@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "viewer/v_layout.h"
+#include "platform/xkb/keyboard_layout.h"
 #include "viewer/v_wintypes.h"
 
 class QKeyEvent;
@@ -15,7 +15,7 @@ namespace viewer {
 // letter its layout puts on it, else by its position: the digit row gives '0' to '9' and the punctuation
 // keys the US keyboard's codes for that position, on every layout. Other keys, and keys that come without
 // a keycode, go by Qt's key.
-WPARAM VirtualKey(int qtKey, bool keypad, std::uint32_t keycode = 0, KeyCap cap = {});
+WPARAM VirtualKey(int qtKey, bool keypad, std::uint32_t keycode = 0, xkb::KeyCap cap = {});
 
 // The key message's lParam: repeat count 1 in bits 0-15, scan code in 16-23, extended key in 24,
 // Alt held in 29, previous key state in 30, transition state in 31.
@@ -41,7 +41,7 @@ struct KeyMessage {
 class KeyTranslator {
 public:
     // What the active layout puts on a key, from its X keycode and layout group.
-    using CapLookup = std::function<KeyCap(std::uint32_t keycode, std::uint32_t group)>;
+    using CapLookup = std::function<xkb::KeyCap(std::uint32_t keycode, std::uint32_t group)>;
     explicit KeyTranslator(CapLookup lookup = {}) : lookup_(std::move(lookup)) {}
 
     // False for a key without a virtual-key code, and for the releases Qt reports while a key repeats.

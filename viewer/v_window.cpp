@@ -12,39 +12,37 @@
 #include <QWindow>
 
 #include "platform/busy_cursor.h"
+#include "platform/x11/window_frame.h"
+#include "platform/xkb/server_layout.h"
 #include "viewer/v_keys.h"
 #include "viewer/v_qtdc.h"
-#include "viewer/v_xlayout.h"
-#include "viewer/v_xwindow.h"
 
 namespace viewer {
 
-Qt::WindowFlags WindowFlagsFor(std::uint32_t style)
+x11::FrameStyle FrameStyleFor(std::uint32_t style)
 {
-    Qt::WindowFlags f = Qt::Window | Qt::WindowStaysOnTopHint;
-    if (!(style & WS_CAPTION)) return f | Qt::FramelessWindowHint;
-    // Customized, so that Qt adds no minimize or maximize box of its own.
-    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (style & WS_SYSMENU) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    return f;
+    return {.border = (style & WS_CAPTION) ? x11::Border::Dialog : x11::Border::None,
+            .systemMenu = bool(style & WS_SYSMENU),
+            .stayOnTop = true};
 }
 
+Qt::WindowFlags WindowFlagsFor(std::uint32_t style) { return x11::WindowFlagsFor(FrameStyleFor(style)); }
+
 ClassWindow::ClassWindow(std::string className, std::uint32_t style, const QString& title)
-    : QWidget(nullptr, WindowFlagsFor(style)),
+    : QWidget(nullptr, Qt::Window),
       className_(std::move(className)),
       style_(style),
       scrollBar_(new QScrollBar(Qt::Vertical, this)),
       server_([this](const ipc::WireMessage& m) { OnViewerCommand(m); }),
-      layout_(XKeyboardLayout::ForApplication()),
+      layout_(xkb::XKeyboardLayout::ForApplication()),
       keys_(layout_ ? KeyTranslator::CapLookup([this](std::uint32_t keycode, std::uint32_t group) {
           return layout_->CapOn(keycode, group);
       })
                     : KeyTranslator::CapLookup())
 {
+    x11::SetFrameStyle(*this, FrameStyleFor(style));
     setWindowTitle(title);
-    if (title.isEmpty()) ClearWindowName(*this);
-    // Qt's flags cannot leave a caption bar without a minimize box or a Close.
-    OfferWindowManagerFunctions(*this, style & WS_CAPTION, style & WS_SYSMENU);
+    if (title.isEmpty()) x11::ClearWindowName(*this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::ArrowCursor);
@@ -258,18 +256,6 @@ void ClassWindow::closeEvent(QCloseEvent* event)
     // A window manager's close button is the system menu's Close: without a system menu, only the
     // window's own program closes it.
     if (!destroyed_ && (style_ & WS_SYSMENU)) SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
-}
-
-void ClassWindow::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
-    // The window has no minimize box, and with no task bar an iconified viewer could not come back.
-    QTimer::singleShot(0, this, [this] {
-        if (destroyed_ || !(windowState() & Qt::WindowMinimized)) return;
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        show();
-    });
 }
 
 bool ClassWindow::focusNextPrevChild(bool)

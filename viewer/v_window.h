@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ipc/class_window.h"
+#include "platform/x11/frame_style.h"
 #include "viewer/v_keys.h"
 #include "viewer/v_services.h"
 
@@ -15,16 +16,20 @@ class QPainter;
 class QEventLoop;
 class QScrollBar;
 
+namespace xkb {
+class XKeyboardLayout;
+}
+
 namespace viewer {
 
 class QtDeviceContext;
-class XKeyboardLayout;
 
 using WindowProc = std::function<LRESULT(UINT, WPARAM, LPARAM)>;
 
 // The look of the window from its style bits, and all a window manager is offered: a caption only with
 // WS_CAPTION, the close box only with WS_SYSMENU, never a minimize or maximize box, always above other
 // windows.
+x11::FrameStyle FrameStyleFor(std::uint32_t style);
 Qt::WindowFlags WindowFlagsFor(std::uint32_t style);
 
 // A top-level window of a class: turns Qt's events into the messages of its window procedure, and is
@@ -69,7 +74,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -90,7 +94,7 @@ private:
     QPoint place_;
     QSize outer_;
     QMargins frame_;
-    std::unique_ptr<XKeyboardLayout> layout_;
+    std::unique_ptr<xkb::XKeyboardLayout> layout_;
     KeyTranslator keys_;
     bool placed_ = false;
     bool destroyed_ = false;

@@ -4,10 +4,12 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/xkb/keyboard_layout.h"
 #include "viewer/v_keys.h"
-#include "viewer/v_layout.h"
 
 using namespace viewer;
+using xkb::KeyboardLayout;
+using xkb::KeyCap;
 
 TEST(VirtualKey, MapsQtKeysOfKeysWithoutAKeycode)
 {

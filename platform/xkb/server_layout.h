@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "viewer/v_layout.h"
+#include "platform/xkb/keyboard_layout.h"
 
 struct xcb_connection_t;
 
-namespace viewer {
+namespace xkb {
 
 // The keyboard layout of the X server the application runs on, read again after the server reports a
 // new keymap (setxkbmap, another keyboard plugged in).
@@ -30,4 +30,4 @@ private:
     bool stale_ = true;
 };
 
-}  // namespace viewer
+}  // namespace xkb

@@ -1,10 +1,10 @@
-#include "viewer/v_layout.h"
+#include "platform/xkb/keyboard_layout.h"
 
 #include <xkbcommon/xkbcommon.h>
 
 #include <QChar>
 
-namespace viewer {
+namespace xkb {
 
 std::unique_ptr<KeyboardLayout> KeyboardLayout::FromNames(const std::string& layouts)
 {
@@ -46,4 +46,4 @@ KeyCap KeyboardLayout::CapOn(std::uint32_t keycode, std::uint32_t group) const
     return {KeyCap::Kind::Other};
 }
 
-}  // namespace viewer
+}  // namespace xkb

@@ -1,4 +1,4 @@
-#include "viewer/v_xlayout.h"
+#include "platform/xkb/server_layout.h"
 
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon-x11.h>
@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-namespace viewer {
+namespace xkb {
 namespace {
 
 constexpr std::uint8_t kNewKeyboardNotify = 0;
@@ -70,4 +70,4 @@ bool XKeyboardLayout::nativeEventFilter(const QByteArray& eventType, void* messa
     return false;
 }
 
-}  // namespace viewer
+}  // namespace xkb

@@ -7,7 +7,7 @@
 struct xkb_context;
 struct xkb_keymap;
 
-namespace viewer {
+namespace xkb {
 
 // What a keyboard layout's first level puts on a key.
 struct KeyCap {
@@ -35,4 +35,4 @@ private:
     xkb_keymap* keymap_;
 };
 
-}  // namespace viewer
+}  // namespace xkb
