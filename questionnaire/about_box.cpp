@@ -12,6 +12,7 @@
 #include "platform/glyph_button.h"
 #include "platform/label.h"
 #include "platform/resources.h"
+#include "platform/x11/window_frame.h"
 #include "questionnaire/about_icons.h"
 
 using colors::TColor;
@@ -65,9 +66,9 @@ QLabel* picture(const design::Scale& s, QWidget* parent, int l, int t, const QPi
 
 }  // namespace
 
-TAboutBox::TAboutBox(IResources& resources, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), resources_(resources)
+TAboutBox::TAboutBox(IResources& resources, QWidget* parent) : QDialog(parent), resources_(resources)
 {
+    x11::SetFrameStyle(*this, {.border = x11::Border::Dialog});
     const design::Scale s;
     setWindowTitle(QStringLiteral("A propos de Z.O.V."));
     setFont(design::font(s, QStringLiteral("System"), -16));

@@ -7,6 +7,7 @@
 
 #include "platform/design.h"
 #include "platform/glyph_button.h"
+#include "platform/x11/window_frame.h"
 #include "review/e_commun.h"
 
 namespace {
@@ -26,9 +27,9 @@ private:
 
 }  // namespace
 
-TListe_REP::TListe_REP(const E_commun& commun, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), commun_(commun)
+TListe_REP::TListe_REP(const E_commun& commun, QWidget* parent) : QDialog(parent), commun_(commun)
 {
+    x11::SetFrameStyle(*this, {.border = x11::Border::Dialog});
     const design::Scale s;
     setWindowTitle(QString::fromUtf8("Réponses"));
     setModal(true);

@@ -16,6 +16,7 @@
 #include "platform/design.h"
 #include "platform/label.h"
 #include "platform/speed_button.h"
+#include "platform/x11/window_frame.h"
 #include "questionnaire/core/questionnaire_file.h"
 #include "review/button_glyphs.h"
 #include "review/corrige_imprime.h"
@@ -25,8 +26,10 @@
 #include "review/string_grid.h"
 
 TE_FMAIN::TE_FMAIN(E_commun& commun, IDialogs& dialogs, IPrinter& printer, QWidget* parent)
-    : QWidget(parent), commun_(commun), dialogs_(dialogs), printer_(printer)
+    : QWidget(parent, Qt::Window), commun_(commun), dialogs_(dialogs), printer_(printer)
 {
+    x11::SetFrameStyle(
+        *this, {.border = x11::Border::Sizeable, .systemMenu = true, .minimize = true, .maximize = true});
     const design::Scale s;
     setWindowTitle(QStringLiteral("Kordale pour Windows"));
     design::place(s, this, 5, 1, 640, 480);

@@ -4,12 +4,13 @@
 #include "platform/design.h"
 #include "platform/glyph_button.h"
 #include "platform/label.h"
+#include "platform/x11/window_frame.h"
 #include "questionnaire/core/note.h"
 #include "review/e_commun.h"
 
-TE_Result::TE_Result(const E_commun& commun, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), commun_(commun)
+TE_Result::TE_Result(const E_commun& commun, QWidget* parent) : QDialog(parent), commun_(commun)
 {
+    x11::SetFrameStyle(*this, {.border = x11::Border::Dialog});
     const design::Scale s;
     setWindowTitle(QString::fromUtf8("Résultats"));
     setModal(true);

@@ -13,6 +13,7 @@
 #include "platform/design.h"
 #include "platform/glyph_button.h"
 #include "platform/speed_button.h"
+#include "platform/x11/window_frame.h"
 #include "questionnaire/core/u_commun.h"
 #include "runner/file_lookup.h"
 #include "runner/r_imghlp.h"
@@ -46,11 +47,9 @@ QPixmap GlypheImage(bool actif)
 }  // namespace
 
 TF_Aide::TF_Aide(U_Commun& commun, IDialogs& dialogs, std::function<void()> rendFocus, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      commun_(commun),
-      dialogs_(dialogs),
-      rendFocus_(std::move(rendFocus))
+    : QDialog(parent), commun_(commun), dialogs_(dialogs), rendFocus_(std::move(rendFocus))
 {
+    x11::SetFrameStyle(*this, {.border = x11::Border::Dialog});
     setObjectName("F_Aide");
     setWindowTitle("Aide pour la question");
     const design::Scale s;

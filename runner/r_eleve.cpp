@@ -9,6 +9,7 @@
 #include "platform/design.h"
 #include "platform/glyph_button.h"
 #include "platform/mask_edit.h"
+#include "platform/x11/window_frame.h"
 #include "questionnaire/core/u_commun.h"
 
 const char* const TF_ELEVE::kMessageNom = "Utilisez les lettres \"A\" à \"Z\" pour les 6 premiers caractères";
@@ -28,10 +29,9 @@ QLabel* Etiquette(QWidget* parent, const char* name, const QString& text)
 }  // namespace
 
 TF_ELEVE::TF_ELEVE(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      commun_(commun),
-      dialogs_(dialogs)
+    : QDialog(parent), commun_(commun), dialogs_(dialogs)
 {
+    x11::SetFrameStyle(*this, {.border = x11::Border::Dialog});
     setObjectName("F_ELEVE");
     setWindowTitle("Saisie du nom et du prénom");
     const design::Scale s;

@@ -9,6 +9,7 @@
 #include "platform/design.h"
 #include "platform/fonts.h"
 #include "platform/speed_button.h"
+#include "platform/x11/window_frame.h"
 
 namespace {
 
@@ -32,10 +33,10 @@ QPixmap GlypheFermer(bool actif)
 
 }  // namespace
 
-TR_ImageHLP::TR_ImageHLP(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+TR_ImageHLP::TR_ImageHLP(QWidget* parent) : QDialog(parent)
 {
+    x11::SetFrameStyle(
+        *this, {.border = x11::Border::Sizeable, .systemMenu = true, .minimize = true, .maximize = true});
     setObjectName("R_ImageHLP");
     setWindowTitle("Image d'aide");
     const design::Scale s;

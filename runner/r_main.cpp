@@ -5,6 +5,7 @@
 #include "platform/core/idialogs.h"
 #include "platform/design.h"
 #include "platform/label.h"
+#include "platform/x11/window_frame.h"
 #include "questionnaire/core/u_commun.h"
 #include "runner/cursors.h"
 #include "runner/file_lookup.h"
@@ -50,12 +51,13 @@ LigneCommande::LigneCommande(QStringList arguments, QString dossierProgramme)
 
 TF_MAIN::TF_MAIN(U_Commun& commun, IDialogs& dialogs, const TableCurseurs& curseurs, LigneCommande ligne,
                  QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+    : QWidget(parent, Qt::Window),
       commun_(commun),
       dialogs_(dialogs),
       curseurs_(curseurs),
       ligne_(std::move(ligne))
 {
+    x11::SetFrameStyle(*this, {.border = x11::Border::None});
     setWindowTitle(QStringLiteral("Voltane pour windows"));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);

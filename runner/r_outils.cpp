@@ -6,6 +6,7 @@
 #include "platform/design.h"
 #include "platform/label.h"
 #include "platform/speed_button.h"
+#include "platform/x11/window_frame.h"
 #include "questionnaire/core/u_commun.h"
 #include "runner/corrige.h"
 #include "runner/r_main.h"
@@ -91,10 +92,9 @@ QPixmap Quitter()
 }  // namespace glyphes_outils
 
 TRF_Outils::TRF_Outils(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      commun_(commun),
-      dialogs_(dialogs)
+    : QWidget(parent, Qt::Window), commun_(commun), dialogs_(dialogs)
 {
+    x11::SetFrameStyle(*this, {.border = x11::Border::Dialog, .stayOnTop = true});
     // The title bar carries no text (an empty title would show the application's name).
     setWindowTitle(QStringLiteral(" "));
     // Shown again after every play: it must not take the keyboard away from the page.

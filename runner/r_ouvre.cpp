@@ -9,6 +9,7 @@
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 #include "platform/glyph_button.h"
+#include "platform/x11/window_frame.h"
 #include "questionnaire/core/u_commun.h"
 #include "runner/file_lookup.h"
 
@@ -42,9 +43,9 @@ void HauteurEntiere(QListWidget* list, int itemHeight)
 
 }  // namespace
 
-TF_Ouvre::TF_Ouvre(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), commun_(commun)
+TF_Ouvre::TF_Ouvre(U_Commun& commun, IDialogs& dialogs, QWidget* parent) : QDialog(parent), commun_(commun)
 {
+    x11::SetFrameStyle(*this, {.border = x11::Border::Dialog});
     setObjectName("F_Ouvre");
     setWindowTitle("Ouverture d'un questionnaire");
     const design::Scale s;

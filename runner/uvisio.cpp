@@ -5,12 +5,13 @@
 #include <QKeyEvent>
 
 #include "platform/design.h"
+#include "platform/x11/window_frame.h"
 
 TVisio::TVisio(std::function<void()> rendFocus, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
-      rendFocus_(std::move(rendFocus))
+    : QWidget(parent, Qt::Window), rendFocus_(std::move(rendFocus))
 {
+    x11::SetFrameStyle(
+        *this, {.border = x11::Border::Sizeable, .systemMenu = true, .minimize = true, .stayOnTop = true});
     setObjectName("Visio");
     // The title bar carries no text (an empty title would show the application's name).
     setWindowTitle(QStringLiteral(" "));

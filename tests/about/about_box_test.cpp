@@ -12,6 +12,7 @@
 #include "platform/glyph_button.h"
 #include "platform/label.h"
 #include "platform/resources.h"
+#include "platform/x11/window_frame.h"
 #include "tests/support/when_modal.h"
 
 namespace {
@@ -65,6 +66,7 @@ TEST(AboutBox, TextsAndLayout)
     // No close box, no system menu.
     EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(box.windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_EQ(x11::FrameStyleOf(box), (x11::FrameStyle{.border = x11::Border::Dialog}));
 
     const design::Scale s;
     EXPECT_EQ(box.size(), QSize(s(373), s(240)));

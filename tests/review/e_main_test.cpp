@@ -8,6 +8,7 @@
 #include "platform/design.h"
 #include "platform/label.h"
 #include "platform/speed_button.h"
+#include "platform/x11/window_frame.h"
 #include "review/string_grid.h"
 #include "tests/review/form_fixture.h"
 #include "tests/support/fifo_guard.h"
@@ -48,6 +49,19 @@ TEST_F(Modes, TheTwoModeButtonsSwitchTheToolbar)
     }
     EXPECT_TRUE(f.Panel->isHidden());
     EXPECT_FALSE(f.Panel1->isHidden());
+}
+
+// The main form is an ordinary window; the list and the result form have a dialog frame, which moves only.
+TEST_F(Forms, FramesOfTheForms)
+{
+    using namespace x11::mwm;
+    const x11::FrameStyle window{
+        .border = x11::Border::Sizeable, .systemMenu = true, .minimize = true, .maximize = true};
+    EXPECT_EQ(x11::FrameStyleOf(*main), window);
+    for (QWidget* dialog : {static_cast<QWidget*>(liste.get()), static_cast<QWidget*>(result.get())})
+        EXPECT_EQ(x11::MotifHintsFor(*x11::FrameStyleOf(*dialog)),
+                  (x11::MotifHints{kFunctions | kDecorations, kFuncMove, kDecorBorder | kDecorTitle}))
+            << dialog->windowTitle().toStdString();
 }
 
 // Every speed button shows a picture; a button whose glyph is blank cannot be found on the toolbar.

@@ -2,6 +2,7 @@
 
 #include "platform/dir_list.h"
 #include "platform/glyph_button.h"
+#include "platform/x11/window_frame.h"
 #include "runner/r_ouvre.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,8 @@ TEST(FormShow, PageButtonAndSplash)
     EXPECT_EQ(b.journal, std::vector<std::string>{"AboutBox"});
     EXPECT_EQ(b.visio.pos(), b.page->pos()) << "the video window sits on the page's corner";
     EXPECT_TRUE(b.page->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(x11::MotifHintsFor(*x11::FrameStyleOf(*b.page)), (x11::MotifHints{0x3, 0, 0}))
+        << "nothing to offer";
     EXPECT_EQ(b.page->windowTitle(), "Voltane pour windows");
 }
 
