@@ -166,6 +166,8 @@ TEST(ChargeImage, LoadingStaysWithinBoundedMemory)
         {"GRAND.WMF", [] { return Metafichier(4096, 2048, 96, RectangleRouge(4096, 2048)); }, true},
         {"BITMAP.WMF", [] { return Metafichier(4096, 2048, 96, {StretchDib(4096, 2048, Dib(2048, 1024))}); },
          true},
+        {"PALETTE.WMF", [] { return Metafichier(40, 30, 96, {StretchDib(40, 30, Dib(4, 4, 0x4F199A00))}); },
+         false},
         {"TROPGRAND.WMF", [] { return Metafichier(4096, 4096, 96, RectangleRouge(4096, 4096)); }, false},
         {"IMMENSE.WMF", [] { return Metafichier(30000, 30000, 1, RectangleRouge(30000, 30000)); }, false},
         {"GEANT.BMP", [] { return EnteteBmp(30000, 30000); }, false},
