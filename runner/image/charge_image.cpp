@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <optional>
 
 #include "platform/core/read_file.h"
 #include "runner/image/metafichier.h"
@@ -18,16 +19,14 @@ namespace {
 
 constexpr int kMaxMegaOctetsDecodes = int((std::size_t(kMaxCoteImage) * kMaxCoteImage * 4) >> 20);
 
-std::string LitFichier(const std::string& path, bool& lu)
+std::optional<std::string> LitFichier(const std::string& path)
 {
-    lu = false;
     const int fd = read_file::OpenRegular(path);
-    if (fd < 0) return {};
+    if (fd < 0) return std::nullopt;
     auto bytes = read_file::ReadToEnd(fd, kMaxOctetsImage + 1);
     ::close(fd);
-    if (!bytes || bytes->size() > kMaxOctetsImage) return {};
-    lu = true;
-    return std::move(*bytes);
+    if (bytes && bytes->size() > kMaxOctetsImage) return std::nullopt;
+    return bytes;
 }
 
 #ifdef ZOV_HAVE_LIBWMF
@@ -106,13 +105,12 @@ QImage ChargeImage(const std::string& path, int ppi, std::string& erreur)
             QString("Extension de fichier image inconnue (.%1) : \"%2\".").arg(ext, fichier).toStdString();
         return {};
     }
-    bool lu = false;
-    const std::string bytes = LitFichier(path, lu);
-    if (!lu) {
+    const std::optional<std::string> bytes = LitFichier(path);
+    if (!bytes) {
         erreur = QString("Impossible d'ouvrir le fichier \"%1\".").arg(fichier).toStdString();
         return {};
     }
-    QImage image = DecodeImage(bytes, ext.toStdString(), ppi);
+    QImage image = DecodeImage(*bytes, ext.toStdString(), ppi);
     if (image.isNull()) erreur = QString("Image incorrecte : \"%1\".").arg(fichier).toStdString();
     return image;
 }
