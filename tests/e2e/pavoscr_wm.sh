@@ -3,9 +3,7 @@
 # command line's; an untitled window has an empty name; without "closebox" neither a close request nor
 # a minimize from the window manager takes the viewer away; with it, a close request ends the viewer.
 . "$(dirname "$0")/lib/common.sh"
-for tool in wmctrl xprop xwininfo; do
-    command -v "$tool" >/dev/null || e2e_skip "no $tool here"
-done
+. "$(dirname "$0")/lib/wm.sh"
 e2e_start_xvfb   # 1024 x 768: the frame's origin is (192, 144)
 VIEWER="$E2E_BUILD/viewer/pavoscr"
 cd "$E2E_TMP"
@@ -34,15 +32,6 @@ wait_geometry() {
 window_name() { xprop -id "$1" _NET_WM_NAME | sed 's/^_NET_WM_NAME//'; }
 NAME_IS='(UTF8_STRING) = '
 
-# What the window asks of the window manager (Motif hints): flags, functions, decorations.
-motif_hints() { xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= \(0x[0-9a-f]*, 0x[0-9a-f]*, 0x[0-9a-f]*\).*/\1/p'; }
-expect_hints() {
-    [ "$(motif_hints "$1")" = "$2" ] || e2e_fail "$3: Motif hints $(motif_hints "$1"), not $2"
-}
-
-# The window manager has put its frame around the window.
-framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= .*[1-9]'; }
-
 start_viewer() {
     "$VIEWER" "$1" & viewer=$!
     E2E_PIDS+=("$viewer")
@@ -65,36 +54,30 @@ e2e_start_openbox
 
 start_viewer 'long.txt 10 20 300 200'
 wait_geometry "$win" "212,154 300x200" "no caption, under openbox"
-expect_hints "$win" "0x3, 0x0, 0x0" "no caption"   # no function, no decoration
+wm_expect_hints "$win" "0x3, 0x0, 0x0" "no caption"   # no function, no decoration
 close_viewer
 
 # A caption without a system menu: the window manager's close and minimize are refused.
 start_viewer 'long.txt 10 20 300 200 "Titled"'
-e2e_wait_until 5 framed "$win" || e2e_fail "openbox drew no frame"
+e2e_wait_until 5 wm_framed "$win" || e2e_fail "openbox drew no frame"
 wait_geometry "$win" "212,154 300x200" "caption, under openbox"
-expect_hints "$win" "0x3, 0x4, 0xa" "caption"   # move; border and title
-xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || e2e_fail "not kept above other windows"
+wm_expect_hints "$win" "0x3, 0x4, 0xa" "caption"   # move; border and title
+wm_kept_above "$win" || e2e_fail "not kept above other windows"
 [ "$(window_name "$win")" = "$NAME_IS\"Titled\"" ] || e2e_fail "titled window named $(window_name "$win")"
-xprop -spy -id "$win" WM_STATE > "$E2E_TMP/state.log" 2>&1 & spy=$!
-E2E_PIDS+=("$spy")
+wm_watch_state "$win"
 wmctrl -i -c "$win"
 xdotool windowminimize "$win" || e2e_fail "a close request took the window away"
 # The close request comes to the viewer before the minimize: once the window is back, both were refused.
-back_from_iconic() { grep -A1000 Iconic "$E2E_TMP/state.log" | grep -q Normal; }
-e2e_wait_until 5 back_from_iconic || true
-grep -q Iconic "$E2E_TMP/state.log" || e2e_fail "openbox did not minimize the window"
-back_from_iconic || e2e_fail "the minimized viewer did not come back"
-kill "$spy"
+wm_expect_back "$win" "the viewer"
 e2e_alive "$viewer" || e2e_fail "a close request ended a viewer without closebox"
-xwininfo -id "$win" | grep -q IsViewable || e2e_fail "the viewer is not shown"
 wait_geometry "$win" "212,154 300x200" "caption, after the minimize"
 close_viewer
 
 # "closebox" without a title: an empty name, and the window manager's close ends the viewer.
 start_viewer 'long.txt 10 20 300 200 closebox'
-e2e_wait_until 5 framed "$win" || e2e_fail "openbox drew no frame"
+e2e_wait_until 5 wm_framed "$win" || e2e_fail "openbox drew no frame"
 wait_geometry "$win" "212,154 300x200" "closebox, under openbox"
-expect_hints "$win" "0x3, 0x24, 0x1a" "closebox"   # move and close; border, title and window menu
+wm_expect_hints "$win" "0x3, 0x24, 0x1a" "closebox"   # move and close; border, title and window menu
 [ "$(window_name "$win")" = "$NAME_IS" ] || e2e_fail "untitled window named $(window_name "$win")"
 wmctrl -i -c "$win"
 e2e_wait_exit "$viewer" || e2e_fail "a close request did not end a viewer with closebox"
