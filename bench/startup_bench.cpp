@@ -127,10 +127,20 @@ void BM_Startup_Pavoscr(benchmark::State& state)
     Startup(state, {ZOV_PAVOSCR, (place().dir / "TEXTE.TXT").string() + " 0 0 640 480 \"Texte\""});
 }
 
-#define STARTUP(f) BENCHMARK(f)->Iterations(6)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly()->UseManualTime()
+// Not a program: the share of a bare window's start-up that its first line of text takes.
+void BM_Startup_TextAnchor(benchmark::State& state) { Startup(state, {ZOV_BARE_WINDOW, "text"}); }
+
+#define STARTUP(f)                      \
+    BENCHMARK(f)                        \
+        ->Iterations(6)                 \
+        ->Unit(benchmark::kMillisecond) \
+        ->Repetitions(5)                \
+        ->ReportAggregatesOnly()        \
+        ->UseManualTime()
 STARTUP(BM_Startup_Voltane);
 STARTUP(BM_Startup_Kordale);
 STARTUP(BM_Startup_Pavoscr);
+STARTUP(BM_Startup_TextAnchor);
 
 }  // namespace
 

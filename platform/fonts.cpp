@@ -34,9 +34,28 @@ QString FamilyFor(const QString& name)
     return name;
 }
 
+QString InstalledFamily(const QString& family)
+{
+    // The faces of fonts-liberation2 have the metrics of these, so that a questionnaire laid out on the
+    // original looks the same. Asking for a missing family sends Qt through fontconfig's substitution
+    // and fallback search, for every size and style of it; naming the face directly skips that.
+    static const std::pair<QLatin1String, QLatin1String> kMetricCompatible[] = {
+        {QLatin1String("Arial"), QLatin1String("Liberation Sans")},
+        {QLatin1String("Times New Roman"), QLatin1String("Liberation Serif")},
+        {QLatin1String("Courier New"), QLatin1String("Liberation Mono")},
+    };
+    for (const auto& [wanted, face] : kMetricCompatible) {
+        if (family.compare(wanted, Qt::CaseInsensitive) != 0) continue;
+        static const QStringList installed = QFontDatabase::families();
+        if (installed.contains(family, Qt::CaseInsensitive) || !installed.contains(face)) return family;
+        return face;
+    }
+    return family;
+}
+
 QFont MakeQFont(const QString& name, int height, std::uint8_t style, std::uint8_t pitch)
 {
-    QFont f(FamilyFor(name));
+    QFont f(InstalledFamily(FamilyFor(name)));
     if (pitch == fpFixed) {
         f.setFixedPitch(true);
         f.setStyleHint(QFont::TypeWriter);

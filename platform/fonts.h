@@ -27,6 +27,10 @@ int PointsForHeight(int height, int ppi);
 // "System" (any case) is the platform's default sans face; any other name is taken as it is.
 QString FamilyFor(const QString& name);
 
+// The family itself when it is installed; otherwise, for a face that an installed one matches metric
+// for metric (Arial, Times New Roman, Courier New: the Liberation faces), that face.
+QString InstalledFamily(const QString& family);
+
 // A QFont in screen pixels for a logical height. Height 0 takes the default font's size.
 QFont MakeQFont(const QString& name, int height, std::uint8_t style = 0, std::uint8_t pitch = fpDefault);
 

@@ -1,10 +1,10 @@
 // For the start-up benchmark only: with ZOV_EXIT_AT_FIRST_PAINT set, the program ends as soon as its
 // first window has been painted ("verbose": and says which). Without it this piece does nothing.
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-#include <unistd.h>
 
 namespace {
 

@@ -97,6 +97,29 @@ TEST(Fonts, SystemIsTheDefaultSansFace)
     EXPECT_EQ(MakeQFont("System", -16).family(), sys);
 }
 
+// The faces named in questionnaires and forms go straight to their installed metric-compatible face,
+// the one fontconfig would have substituted; installed and unknown families are left alone.
+TEST(Fonts, MissingFacesAreTheirInstalledMetricCompatibleFace)
+{
+    if (!QFontDatabase::families().contains("Liberation Serif")) {
+        GTEST_SKIP() << "no fonts-liberation2 here";
+    }
+    for (const char* name :
+         {"Times New Roman", "Arial", "Courier New", "Liberation Serif", "DejaVu Sans", "No Such Face"}) {
+        const QString installed = InstalledFamily(name);
+        QFont asked(name);
+        asked.setPixelSize(16);
+        if (QFontDatabase::families().contains(name)) {
+            EXPECT_EQ(installed, name);
+        }
+        EXPECT_EQ(QFontInfo(MakeQFont(name, -16)).family(), QFontInfo(asked).family()) << name;
+    }
+    if (!QFontDatabase::families().contains("Times New Roman")) {
+        EXPECT_EQ(InstalledFamily("times new roman"), "Liberation Serif");
+    }
+    EXPECT_EQ(InstalledFamily("No Such Face"), "No Such Face");
+}
+
 TEST(Design, ScalesFromTheDesignPpi)
 {
     const struct {
