@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 TEST(DosNames, PathsSplitAtSlashOnly)
@@ -100,15 +102,9 @@ TEST(DosNames, Wildcards)
 
 class DosNamesFolder : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("dosnames_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
     void touch(const std::string& name) { std::ofstream(dir / name) << "x"; }
-    fs::path dir;
+    TempFolder tmp;
+    const fs::path& dir = tmp.path();
 };
 
 TEST_F(DosNamesFolder, ListMatchingFindsHiddenEntriesAndFoldersInDirectoryOrder)

@@ -8,13 +8,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 TEST(ReadFile, OnlyARegularFileOpensAndReadsToItsEndOrTheLimit)
 {
-    const fs::path dir = fs::temp_directory_path() / ("read_file_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TempFolder tmp;
+    const fs::path& dir = tmp.path();
     const std::string text(20000, 'x');  // more than one read's buffer
     std::ofstream(dir / "A.REP") << text;
     ASSERT_EQ(::mkfifo((dir / "FIFO.REP").c_str(), 0600), 0);

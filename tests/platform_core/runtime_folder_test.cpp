@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,20 +45,13 @@ class RuntimeFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zov-runtime-test.XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
+        root_ = folder_.str();
         fs::create_directories(root_ + "/tmp");
         fs::create_directories(root_ + "/home");
         xdg_.emplace("XDG_RUNTIME_DIR", std::nullopt);
         tmpdir_.emplace("TMPDIR", root_ + "/tmp");
         home_.emplace("HOME", root_ + "/home");
         cache_.emplace("XDG_CACHE_HOME", std::nullopt);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
     std::string TmpFolder() const { return root_ + "/tmp/zov-" + std::to_string(::geteuid()); }
@@ -78,6 +73,7 @@ protected:
         return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
     }
 
+    TempFolder folder_;
     std::string root_;
     std::optional<EnvScope> xdg_, tmpdir_, home_, cache_;
 };

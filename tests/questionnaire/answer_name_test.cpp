@@ -6,7 +6,7 @@
 
 #include "platform/core/ansi.h"
 #include "questionnaire/core/answer_file.h"
-#include "tests/questionnaire/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/zov_builder.h"
 
 namespace fs = std::filesystem;

@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-#include "tests/questionnaire/temp_folder.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/fifo_guard.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/zov_builder.h"
 
 namespace {

@@ -8,7 +8,6 @@
 namespace {
 
 using reviewtest::Forms;
-using reviewtest::ModalScript;
 using reviewtest::Q;
 
 const std::string kErreurImpression = "Erreur dans la procédure \"Corrige_Imprime\"";
@@ -55,10 +54,10 @@ TEST_F(Impression, PrintAllPrintsEachFileOfTheQuestionnaireInDirectoryOrder)
         if (e == "ALBERT1.REP" || e == "zoe1.rep" || e == "MARTIN1.REP")
             expected.push_back(e == "ALBERT1.REP" ? "ALBERT" : e == "zoe1.rep" ? "ZOE" : "MARTIN");
 
-    ModalScript script;
+    WhenModal script;
     script.then(Forms::Choose(path));
     main->SB_COR_TOUTClick();
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(script.handled());
     EXPECT_EQ(titles(), expected);
     EXPECT_EQ(dialogs.texts(),
               std::vector<std::string>{"Impossible d'ouvrir le fichier. Passage au suivant..."});
@@ -81,7 +80,7 @@ TEST_F(Impression, PrintAllPrintsEachFileOfTheQuestionnaireInDirectoryOrder)
 
 TEST_F(Impression, PrintAllAgainStartsFromTheQuestionnaireChosenLast)
 {
-    ModalScript script;
+    WhenModal script;
     QString dir;
     QStringList selected;
     script.then(Forms::Choose(path)).then([&](QWidget* w) {
@@ -92,7 +91,7 @@ TEST_F(Impression, PrintAllAgainStartsFromTheQuestionnaireChosenLast)
     });
     main->SB_COR_TOUTClick();  // no answer file: nothing printed, nothing said
     main->SB_COR_TOUTClick();
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(script.handled());
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(dir, QDir(QString::fromStdString(d.path(""))).absolutePath());
@@ -104,7 +103,7 @@ TEST_F(Impression, PrintAllGoesOnAfterAFailedReport)
     rep("A1.REP", "A", "TEST.ZOV", "\x01\x02");
     rep("B1.REP", "B", "TEST.ZOV", "\x01\x02");
     printer.failBegin = true;
-    ModalScript script;
+    WhenModal script;
     script.then(Forms::Choose(path));
     main->SB_COR_TOUTClick();
     EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{kErreurImpression, kErreurImpression}));
@@ -115,11 +114,11 @@ TEST_F(Impression, QuestionnaireThatDoesNotLoadEndsBothCommandsWithoutTheirOwnMe
 {
     zovtest::WriteBytes(d.path("VIDE.ZOV"), "");
     rep("A1.REP", "A", "VIDE.ZOV", "");
-    ModalScript script;
+    WhenModal script;
     script.then(Forms::Choose(d.path("VIDE.ZOV"))).then(Forms::Choose(d.path("VIDE.ZOV")));
     main->SB_COR_TOUTClick();
     main->SB_CORClick();
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(script.handled());
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_TRUE(printer.jobs.empty());
 }
@@ -128,10 +127,10 @@ TEST_F(Impression, PrintOnePrintsThePickedFile)
 {
     rep("ALBERT1.REP", "ALBERT", "TEST.ZOV", "\x01\x02");
     rep("BERNARD1.REP", "BERNARD", "TEST.ZOV", "\x03\x02", "1");
-    ModalScript script;
+    WhenModal script;
     script.then(Forms::Choose(path)).then(Forms::ListOk(1));
     main->SB_CORClick();
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(script.handled());
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(titles(), std::vector<std::string>{"BERNARD"});
     EXPECT_EQ(printer.jobs[0].textLines().back(), "Note proposée :  9.50");
@@ -143,7 +142,7 @@ TEST_F(Impression, PrintOnePrintsThePickedFile)
 TEST_F(Impression, PrintOneRefusesAnotherQuestionnairesFileAndAnEmptyFolder)
 {
     rep("AUTRE1.REP", "AUTRE", "AUTRE.ZOV", "\x01\x02");
-    ModalScript script;
+    WhenModal script;
     script.then(Forms::Choose(path)).then(Forms::ListOk());
     main->SB_CORClick();
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Correspondance des fichiers ZOV et REP incorrecte"});
@@ -158,7 +157,7 @@ TEST_F(Impression, PrintOneRefusesAnotherQuestionnairesFileAndAnEmptyFolder)
         Forms::ListOk()(w);
     });
     main->SB_CORClick();
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(script.handled());
     EXPECT_EQ(count, 0);
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_TRUE(printer.jobs.empty());

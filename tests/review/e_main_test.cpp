@@ -16,7 +16,6 @@
 namespace {
 
 using reviewtest::Forms;
-using reviewtest::ModalScript;
 using reviewtest::Q;
 
 using Modes = Forms;
@@ -87,7 +86,7 @@ TEST_F(Forms, AboutBoxAtEveryShow)
 {
     QDialog about;
     main->Relie(liste.get(), result.get(), &about);
-    ModalScript script;
+    WhenModal script;
     bool over = false;
     script.then([&](QWidget* w) {
         over = w == &about && main->isVisible();
@@ -98,10 +97,10 @@ TEST_F(Forms, AboutBoxAtEveryShow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return script.seen.size() == 1 && !about.isVisible(); }, 3000));
     main->hide();
     main->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return script.done() && !about.isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script.handled() && !about.isVisible(); }, 3000));
     main->hide();
     EXPECT_TRUE(over);
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(script.handled());
     EXPECT_EQ(script.leftOpen, 0);
 }
 
@@ -115,7 +114,7 @@ TEST_F(Forms, OpenDialogIsPreparedAgainAtEveryView)
         titles.push_back(fd->windowTitle());
         filters.push_back(fd->nameFilters().join("|"));
     };
-    ModalScript script;
+    WhenModal script;
     script
         .then([&](QWidget* w) {
             look(w);
@@ -129,7 +128,7 @@ TEST_F(Forms, OpenDialogIsPreparedAgainAtEveryView)
     main->SB_VISUClick();
     EXPECT_EQ(main->OD.FileName.toStdString(), path);
     main->SB_VISUClick();
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(script.handled());
     EXPECT_EQ(script.leftOpen, 0);
     EXPECT_EQ(main->OD.FileName, "*.ZOV");
     EXPECT_EQ(main->OD.InitialDir, "\\RIZEVI");
@@ -146,10 +145,10 @@ TEST_F(Forms, ViewListsSortedFilesAndNextWalksThem)
     rep("MARTIN1.REP", "MARTIN", "TEST.ZOV", "\x04");
     rep("ALBERT2.REP", "ALBERT", "test.zov", "\x02");
     std::vector<std::string> shown;
-    ModalScript script;
+    WhenModal script;
     script.then(Forms::Choose(path)).then(Forms::ListOk(-1, &shown));
     main->SB_VISUClick();
-    ASSERT_TRUE(script.done());
+    ASSERT_TRUE(script.handled());
     EXPECT_EQ(shown, (std::vector<std::string>{"ALBERT2.REP", "DUPONT1.REP", "MARTIN1.REP"}));
     EXPECT_EQ(main->NumFichier, 0);
     EXPECT_TRUE(main->Panel1->isHidden());
@@ -194,10 +193,10 @@ TEST_F(Forms, AQuestionnaireNamedWithColonAndBackslashIsListedShownAndPrinted)
     const std::string path = zov("6e:a\\b/maths:6e\\1.ZOV", {Q("Capitale ?", 3, {2})});
     rep("6e:a\\b/DUPONT1.REP", "DUPONT", "maths:6e\\1.ZOV", "\x02");
     std::vector<std::string> shown;
-    ModalScript script;
+    WhenModal script;
     script.then(Forms::Choose(path)).then(Forms::ListOk(-1, &shown));
     main->SB_VISUClick();
-    ASSERT_TRUE(script.done());
+    ASSERT_TRUE(script.handled());
     EXPECT_EQ(shown, std::vector<std::string>{"DUPONT1.REP"});
     EXPECT_EQ(main->Nom_Zov->caption(), "maths:6e\\1.ZOV");
     EXPECT_EQ(main->Nom->caption(), "DUPONT");
@@ -205,11 +204,11 @@ TEST_F(Forms, AQuestionnaireNamedWithColonAndBackslashIsListedShownAndPrinted)
     main->Button2Click();
 
     main->SB_PRINTER->click();
-    ModalScript print;
+    WhenModal print;
     print.then(Forms::Choose(path)).then(Forms::ListOk()).then(Forms::Choose(path));
     main->SB_CORClick();
     main->SB_COR_TOUTClick();
-    EXPECT_TRUE(print.done());
+    EXPECT_TRUE(print.handled());
     ASSERT_EQ(printer.jobs.size(), 2u) << "print one, then print all";
     EXPECT_EQ(printer.jobs[0].title, "DUPONT");
     EXPECT_EQ(printer.jobs[1].title, "DUPONT");
@@ -226,7 +225,7 @@ TEST_F(Forms, ListDialogTakesEveryMatchingEntryAndDoubleClickIsOk)
     rep("AUTRE.TXT", "X", "TEST.ZOV", "\1");
     QDir(QString::fromStdString(d.path(""))).mkdir("DOSSIER.REP");
     std::vector<std::string> shown;
-    ModalScript script;
+    WhenModal script;
     script.then([&](QWidget* w) {
         auto* l = qobject_cast<TListe_REP*>(w);
         ASSERT_NE(l, nullptr);
@@ -260,14 +259,14 @@ TEST_F(Forms, ListDialogShowsWholeItemsOfTheirDesignHeight)
 TEST_F(Forms, ViewWithNoAnswerFileEndsQuietly)
 {
     const std::string path = zov("TEST.ZOV", {Q("Q", 2, {1})});
-    ModalScript script;
+    WhenModal script;
     int count = -1;
     script.then(Forms::Choose(path)).then([&](QWidget* w) {
         count = qobject_cast<TListe_REP*>(w)->Liste_R->count();
         Forms::ListOk()(w);
     });
     main->SB_VISUClick();
-    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(script.handled());
     EXPECT_EQ(count, 0);
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_TRUE(main->Panel->isHidden());
@@ -277,7 +276,7 @@ TEST_F(Forms, ViewWithNoAnswerFileEndsQuietly)
 TEST_F(Forms, ViewOfAQuestionnaireThatDoesNotLoadSaysSo)
 {
     zovtest::WriteBytes(d.path("VIDE.ZOV"), "");
-    ModalScript script;
+    WhenModal script;
     script.then(Forms::Choose(d.path("VIDE.ZOV")));
     main->SB_VISUClick();
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Erreur au chargement du fichier"});
@@ -302,7 +301,7 @@ TEST_F(Forms, OpenDialogFilterMatchesZovInAnyCase)
     zov("Mixte.Zov", {Q("Q", 2, {1})});
     zovtest::WriteBytes(d.path("NOTES.TXT"), "x");
     QStringList listed;
-    ModalScript script;
+    WhenModal script;
     script.then([&](QWidget* w) {
         auto* fd = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(fd, nullptr);

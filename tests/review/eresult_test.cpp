@@ -5,8 +5,8 @@
 #include "platform/core/ansi.h"
 #include "platform/glyph_button.h"
 #include "platform/label.h"
-#include "tests/review/modal.h"
 #include "tests/review/review_fixture.h"
+#include "tests/support/when_modal.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST(TE_Result, EachShowingRecomputesAndOkCloses)
     TE_Result form(*commun);
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Résultats"));
     QString shown;
-    reviewtest::ModalScript script;
+    WhenModal script;
     script.then([&](QWidget* w) {
         shown = qobject_cast<TE_Result*>(w)->L_Note->caption();
         QMetaObject::invokeMethod(w, "reject");  // Escape does not close it

@@ -11,10 +11,10 @@
 #include "review/e_lister.h"
 #include "review/e_main.h"
 #include "review/eresult.h"
-#include "tests/review/modal.h"
 #include "tests/review/review_fixture.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/recording_printer.h"
+#include "tests/support/when_modal.h"
 
 namespace reviewtest {
 
@@ -60,7 +60,7 @@ struct Forms : ::testing::Test {
     }
 
     // Actions for the modal windows.
-    static ModalScript::Action Choose(const std::string& path)
+    static WhenModal::Action Choose(const std::string& path)
     {
         return [path](QWidget* w) {
             auto* fd = qobject_cast<QFileDialog*>(w);
@@ -69,12 +69,12 @@ struct Forms : ::testing::Test {
             QMetaObject::invokeMethod(fd, "accept");
         };
     }
-    static ModalScript::Action Cancel()
+    static WhenModal::Action Cancel()
     {
         return [](QWidget* w) { qobject_cast<QDialog*>(w)->done(QDialog::Rejected); };
     }
     // Picks a row of the answer-file list (-1: keep the selection) and presses OK.
-    static ModalScript::Action ListOk(int row = -1, std::vector<std::string>* shown = nullptr)
+    static WhenModal::Action ListOk(int row = -1, std::vector<std::string>* shown = nullptr)
     {
         return [row, shown](QWidget* w) {
             auto* l = qobject_cast<TListe_REP*>(w);

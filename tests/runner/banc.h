@@ -11,6 +11,7 @@
 #include "runner/r_result.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/garde_dossier.h"
+#include "tests/support/when_modal.h"
 #include "tests/support/zov_builder.h"
 
 #include <QApplication>
@@ -26,36 +27,6 @@
 #include <vector>
 
 namespace banc {
-
-// Acts on every modal window that opens while it lives (by default: accepts it), so that no test
-// blocks on one; a failsafe ends any modal loop that is still open after a few seconds.
-class Modaux {
-public:
-    explicit Modaux(std::function<void(QWidget*)> action = {})
-        : action_(action ? std::move(action) : [](QWidget* w) {
-              if (auto* d = qobject_cast<QDialog*>(w)) d->accept();
-          })
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                ++vus;
-                action_(w);
-            }
-        });
-        timer_.start(5);
-        QObject::connect(&failsafe_, &QTimer::timeout, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                d->done(QDialog::Rejected);
-        });
-        failsafe_.start(5000);
-    }
-    int vus = 0;
-
-private:
-    std::function<void(QWidget*)> action_;
-    QTimer timer_;
-    QTimer failsafe_;
-};
 
 struct Banc {
     explicit Banc(QStringList arguments = {})

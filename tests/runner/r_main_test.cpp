@@ -225,7 +225,8 @@ TEST(Debut, TheDialogAfterAFailedLoadForgetsTheRefusedFile)
     };
     l.Fin = [&] { b.journal.push_back("Fin"); };
     b.page->Relie(l);
-    banc::Modaux modaux([&](QWidget* w) {
+    WhenModal modaux;
+    modaux.every([&](QWidget* w) {
         if (w != &ouvre) return;
         if (appels == 1) {
             ouvre.B_OK->click();  // COURT.ZOV, selected as the folder opens

@@ -14,7 +14,6 @@
 #include <filesystem>
 
 using banc::Banc;
-using banc::Modaux;
 
 namespace {
 
@@ -161,11 +160,12 @@ TEST(Outils, QuitInEvaluationMode)
     b.Demarre(2);
     QTest::mouseClick(b.page->L_Prop1, Qt::LeftButton);
     b.dialogs.answers = {false, true};
-    Modaux modaux;
+    WhenModal modaux;
+    modaux.every(WhenModal::Accept);
 
     QTest::mouseClick(b.outils->SB_Quit, Qt::LeftButton);
     EXPECT_TRUE(Reponses(b).empty()) << "Non writes nothing";
-    EXPECT_EQ(modaux.vus, 0);
+    EXPECT_EQ(modaux.seen.size(), 0u);
     const double premiere = b.commun.HeureFin;
     EXPECT_GT(premiere, 0);
     EXPECT_TRUE(b.commun.Q.Questions);
@@ -174,7 +174,7 @@ TEST(Outils, QuitInEvaluationMode)
     b.outils->SB_QuitClick();
     EXPECT_GE(b.commun.HeureFin, premiere) << "set again at the next press";
     EXPECT_EQ(Reponses(b), std::vector<std::string>{"DUPONT1.REP"});
-    EXPECT_EQ(modaux.vus, 1) << "the results window";
+    EXPECT_EQ(modaux.seen.size(), 1u) << "the results window";
     EXPECT_EQ(b.commun.C.NbBonnes, 1);
     EXPECT_EQ(b.dialogs.texts(),
               (std::vector<std::string>{"Voulez-vous quitter ?", "Voulez-vous quitter ?"}));
@@ -187,7 +187,8 @@ TEST(Outils, QuitInLearningModeCorrectsAtEveryPress)
     Banc b;
     b.Demarre(3);
     b.dialogs.answers = {false, false, true};
-    Modaux modaux;
+    WhenModal modaux;
+    modaux.every(WhenModal::Accept);
     b.outils->SB_QuitClick();
     EXPECT_EQ(Reponses(b), std::vector<std::string>{"DUPONT1.REP"}) << "written before the question";
     EXPECT_TRUE(b.commun.Q.Questions) << "Non goes on with the quiz";
@@ -195,7 +196,7 @@ TEST(Outils, QuitInLearningModeCorrectsAtEveryPress)
     b.outils->SB_QuitClick();
     b.outils->SB_QuitClick();
     EXPECT_EQ(Reponses(b), (std::vector<std::string>{"DUPONT1.REP", "DUPONT2.REP", "DUPONT3.REP"}));
-    EXPECT_EQ(modaux.vus, 3);
+    EXPECT_EQ(modaux.seen.size(), 3u);
     EXPECT_FALSE(b.commun.Q.Questions);
     EXPECT_EQ(b.journal.back(), "Fin");
 }
@@ -208,7 +209,8 @@ TEST(Outils, AFailedCorrectionStillShowsTheResults)
     b.commun.RepQuestionnaire = b.chemin("absent");
     int vus = 0;
     QString note;
-    Modaux modaux([&](QWidget* w) {
+    WhenModal modaux;
+    modaux.every([&](QWidget* w) {
         if (auto* r = qobject_cast<TR_FRESULT*>(w)) {
             ++vus;
             note = r->L_note->caption();
@@ -247,7 +249,8 @@ TEST(Outils, AQuestionnaireNamedWithColonAndBackslashKeepsItsAnswersBesideIt)
 
     QTest::mouseClick(b.page->L_Prop1, Qt::LeftButton);
     b.dialogs.answers = {true};
-    Modaux modaux;
+    WhenModal modaux;
+    modaux.every(WhenModal::Accept);
     b.outils->SB_QuitClick();
     EXPECT_EQ(b.dialogs.texts(), std::vector<std::string>{"Voulez-vous quitter ?"});
     const std::string rep = zovtest::ReadBytes(dossier + "/DUPONT1.REP");

@@ -28,7 +28,8 @@ TEST(Resultats, CaptionsAndMarkAtEveryShowing)
         commun.C = c.c;
         commun.NbAides = c.aides;
         int vus = 0;
-        banc::Modaux modaux([&](QWidget* w) {
+        WhenModal modaux;
+        modaux.every([&](QWidget* w) {
             if (w != &r) return;
             ++vus;
             EXPECT_EQ(r.L_BR->caption(), c.br);

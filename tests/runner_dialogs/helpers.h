@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -15,47 +13,10 @@
 #include "questionnaire/core/u_commun.h"
 #include "tests/support/garde_dossier.h"
 #include "tests/support/media_bytes.h"
+#include "tests/support/when_modal.h"
 #include "tests/support/zov_builder.h"
 
 namespace rdtest {
-
-// Acts on the next modal window once it is open (polling, since exec() starts it later).
-inline void QuandModal(std::function<void(QWidget*)> act, int patienceMs = 5000)
-{
-    auto* poll = new QTimer(qApp);
-    auto elapsed = std::make_shared<QElapsedTimer>();
-    elapsed->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, act, elapsed, patienceMs] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w || elapsed->elapsed() > patienceMs) {
-            poll->stop();
-            poll->deleteLater();
-        }
-        if (w) act(w);
-    });
-    poll->start(10);
-}
-
-// Hides every modal window (which ends its exec()) if the test is still inside one after `ms`;
-// `declenche` then tells the test that it had to.
-class Failsafe {
-public:
-    explicit Failsafe(int ms = 8000)
-    {
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            while (QWidget* w = QApplication::activeModalWidget()) {
-                declenche = true;
-                w->hide();
-            }
-        });
-        timer_.start(ms);
-    }
-    bool declenche = false;
-
-private:
-    QTimer timer_;
-};
 
 // Types a text key by key, accented and other non-ASCII characters included.
 inline void Tape(QWidget* w, const QString& text)

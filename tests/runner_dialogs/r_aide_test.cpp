@@ -14,9 +14,6 @@
 #include "tests/runner/wmf_octets.h"
 #include "tests/support/fake_dialogs.h"
 
-using rdtest::Failsafe;
-using rdtest::QuandModal;
-
 namespace {
 
 const std::string kAucune = "Aucune aide disponible pour cette question";
@@ -54,15 +51,14 @@ protected:
     Vu Demande(Qt::Key key = Qt::Key_Escape)
     {
         Vu vu;
-        Failsafe failsafe;
-        QuandModal([&](QWidget* w) {
+        WhenModal modal([&](QWidget* w) {
             vu.ouverte = w == aide.get();
             vu.texte = aide->Memo_Aide->toPlainText();
             vu.bouton = aide->B_ImageHLP->isVisible();
             QTest::keyClick(w, key);
         });
         aide->Demande_Aide();
-        EXPECT_FALSE(failsafe.declenche);
+        EXPECT_FALSE(modal.timedOut());
         return vu;
     }
 
@@ -105,15 +101,14 @@ TEST_F(AideTest, TextOnlyShowsTheTextWithoutPictureButtonAndCountsEachRequest)
 TEST_F(AideTest, EnterInTheTextClosesTooAndTheOkButtonHasTheFocusAtFirst)
 {
     Charge({Q("Aide", "")});
-    Failsafe failsafe;
     bool focusOk = false;
-    QuandModal([&](QWidget*) {
+    WhenModal modal([&](QWidget*) {
         focusOk = aide->BitBtn1->hasFocus();
         aide->Memo_Aide->setFocus();
         QTest::keyClick(aide->Memo_Aide, Qt::Key_Return);
     });
     aide->Demande_Aide();
-    EXPECT_FALSE(failsafe.declenche);
+    EXPECT_FALSE(modal.timedOut());
     EXPECT_TRUE(focusOk);
     EXPECT_EQ(aide->Memo_Aide->toPlainText(), "Aide") << "Enter is no new line";
 }
@@ -137,9 +132,8 @@ TEST_F(AideTest, PictureButtonOpensThePictureStretchedToItsWindow)
     Charge({Q("Texte", "CARTE.BMP")});
     aide->FormShow();
     image.resize(300, 250);
-    Failsafe failsafe;
     QSize vue;
-    QuandModal([&](QWidget* w) {
+    WhenModal modal([&](QWidget* w) {
         EXPECT_EQ(w, &image);
         EXPECT_EQ(w->windowTitle(), "Image d'aide");
         vue = image.ImageHlp->size();
@@ -149,7 +143,7 @@ TEST_F(AideTest, PictureButtonOpensThePictureStretchedToItsWindow)
         QTest::mouseClick(image.B_Close, Qt::LeftButton);
     });
     QTest::mouseClick(aide->B_ImageHLP, Qt::LeftButton);
-    EXPECT_FALSE(failsafe.declenche);
+    EXPECT_FALSE(modal.timedOut());
     EXPECT_FALSE(image.isVisible());
     EXPECT_EQ(vue.width(), 300) << "the picture fills the window's width";
     EXPECT_GT(vue.height(), 150);

@@ -307,13 +307,12 @@ TEST(EleveModal, ExecEndsWithOkAndTheName)
     U_Commun commun;
     FakeDialogs dialogs;
     TF_ELEVE dlg(commun, dialogs);
-    rdtest::Failsafe failsafe;
-    rdtest::QuandModal([](QWidget* w) {
+    WhenModal modal([](QWidget* w) {
         auto* e = w->findChild<TMaskEdit*>("ME_ELEVE");
         rdtest::Tape(e, "DURAND");
         QTest::keyClick(e, Qt::Key_Enter);
     });
     EXPECT_EQ(dlg.exec(), QDialog::Accepted);
-    EXPECT_FALSE(failsafe.declenche);
+    EXPECT_FALSE(modal.timedOut());
     EXPECT_EQ(commun.NomEleve, "DURAND" + std::string(9, ' '));
 }

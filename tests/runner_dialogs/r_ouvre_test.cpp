@@ -231,14 +231,13 @@ TEST_F(OuvreTest, AfterOkAHelpPictureInTheChosenFolderIsFound)
     TR_ImageHLP image;
     TF_Aide aide(*etat, dialogs, [] {});
     aide.SetImageHLP(&image);
-    rdtest::Failsafe failsafe;
     bool bouton = false;
-    rdtest::QuandModal([&](QWidget* w) {
+    WhenModal modal([&](QWidget* w) {
         bouton = aide.B_ImageHLP->isVisible();
         QTest::keyClick(w, Qt::Key_Escape);
     });
     aide.Demande_Aide();
-    EXPECT_FALSE(failsafe.declenche);
+    EXPECT_FALSE(modal.timedOut());
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_TRUE(bouton);
     EXPECT_EQ(image.Picture().size(), QSize(4, 4));
@@ -253,9 +252,8 @@ TEST(OuvreModal, ExecWithOkOnTheFirstQuestionnaire)
     commun.RepProgramme = (dir.path() + "/").toStdString();
     FakeDialogs dialogs;
     TF_Ouvre dlg(commun, dialogs);
-    rdtest::Failsafe failsafe;
-    rdtest::QuandModal([&](QWidget*) { QTest::mouseClick(dlg.B_OK, Qt::LeftButton); });
+    WhenModal modal([&](QWidget*) { QTest::mouseClick(dlg.B_OK, Qt::LeftButton); });
     EXPECT_EQ(dlg.exec(), QDialog::Accepted);
-    EXPECT_FALSE(failsafe.declenche);
+    EXPECT_FALSE(modal.timedOut());
     EXPECT_EQ(commun.Q.NomQuestionnaire, (dir.path() + "/DEMO.ZOV").toStdString());
 }

@@ -61,15 +61,14 @@ TEST(Visio, NoFocusRequestWhileAModalWindowIsOpen)
     visio.show();
     rendu = 0;
     QDialog boite;
-    rdtest::Failsafe failsafe;
     int pendant = -1;
-    rdtest::QuandModal([&](QWidget* w) {
+    WhenModal modal([&](QWidget* w) {
         visio.resize(visio.width() + 10, visio.height());
         visio.repaint();
         pendant = rendu;
         w->close();
     });
     boite.exec();
-    EXPECT_FALSE(failsafe.declenche);
+    EXPECT_FALSE(modal.timedOut());
     EXPECT_EQ(pendant, 0);
 }

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "platform/ipc/class_window.h"
+#include "tests/support/when_modal.h"
 #include "viewer/v_window.h"
 #include "viewer/v_wndproc.h"
 
@@ -123,20 +124,13 @@ TEST(ClassWindow, ALoadingFailureLeavesNoWindow)
     Viewer viewer(window, windows, memory, "/nonexistent/none.txt", false);
     window.SetWindowProc([&](UINT m, WPARAM w, LPARAM l) { return viewer.ViewerWndProc(m, w, l); });
     bool seen = false;
-    QTimer::singleShot(50, [&] {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            seen = box->windowTitle() == "PavoView";
-            box->close();
-        }
+    WhenModal box([&](QWidget* w) {
+        seen = w->windowTitle() == "PavoView";
+        w->close();
     });
-    QTimer failsafe;
-    failsafe.setInterval(2000);
-    QObject::connect(&failsafe, &QTimer::timeout, [] {
-        if (QWidget* box = QApplication::activeModalWidget()) box->close();
-    });
-    failsafe.start();
     EXPECT_FALSE(window.Create(0, 0, 100, 100));
     EXPECT_TRUE(seen);
+    EXPECT_FALSE(box.timedOut());
     EXPECT_TRUE(window.IsDestroyed());
     ClassWindows probe;
     EXPECT_EQ(probe.SendToClass("PAVOSCR", WM_VIEWERCMD, VIEWERCMD_TAG, 0, "closed"), SendResult::NoWindow);
