@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/x11/window_frame.h"
+
 namespace {
 
 // Escape answers the given button; closing the box any other way gives the box's escape button,
@@ -28,6 +30,8 @@ protected:
 
 void prepare(Box& box, const std::string& text)
 {
+    // A window menu with its Close, and no minimize: a modal box minimized away could not be answered.
+    x11::SetFrameStyle(box, {.border = x11::Border::Dialog, .systemMenu = true});
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
     box.setWindowModality(Qt::ApplicationModal);

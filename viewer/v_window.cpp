@@ -141,7 +141,7 @@ void ClassWindow::MessageBox(const std::string& text)
 void PavoViewBox(const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("PavoView"), text, QMessageBox::Ok);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    x11::SetFrameStyle(box, {.border = x11::Border::Dialog, .systemMenu = true, .stayOnTop = true});
     box.exec();
 }
 

@@ -6,7 +6,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
+#include "platform/x11/window_frame.h"
 #include "tests/support/when_modal.h"
 
 namespace {
@@ -19,6 +22,7 @@ struct Seen {
     QString defaultButton;
     Qt::TextFormat format = Qt::AutoText;
     bool modal = false;
+    std::optional<x11::FrameStyle> frame;
 };
 
 Seen look(QWidget* w)
@@ -33,6 +37,7 @@ Seen look(QWidget* w)
     if (box->defaultButton()) s.defaultButton = box->defaultButton()->text();
     s.format = box->textFormat();
     s.modal = box->isModal();
+    s.frame = x11::FrameStyleOf(*box);
     return s;
 }
 
@@ -117,4 +122,24 @@ TEST(QtDialogs, WarningBoxAnswers)
         EXPECT_TRUE(seen.buttons.contains("&Non"));
         EXPECT_EQ(seen.defaultButton, "&Oui");
     }
+}
+
+// A window menu with its Close and no minimize: a modal box that a window manager minimizes anyway
+// shows itself again, or the program could never go on.
+TEST(QtDialogs, BoxesHaveAWindowMenuAndComeBackWhenMinimized)
+{
+    Seen seen;
+    bool back = false;
+    WhenModal closer([&](QWidget* w) {
+        seen = look(w);
+        w->setWindowState(Qt::WindowMinimized);
+        QTimer::singleShot(100, w, [&back, w] {
+            back = w->isVisible() && !(w->windowState() & Qt::WindowMinimized);
+            buttonNamed(w, "&Non")->click();
+        });
+    });
+    EXPECT_FALSE(QtDialogs().Avertissement("Voulez-vous quitter ?"));
+    ASSERT_FALSE(closer.timedOut());
+    EXPECT_TRUE(back);
+    EXPECT_EQ(seen.frame, (x11::FrameStyle{.border = x11::Border::Dialog, .systemMenu = true}));
 }
