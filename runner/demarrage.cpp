@@ -3,7 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/form_library.h"
 #include "platform/ipc/instance.h"
-#include "platform/media/media.h"
+#include "platform/media/lazy/lazy_media.h"
 #include "platform/resources.h"
 #include "questionnaire/about_box.h"
 #include "questionnaire/core/u_commun.h"
@@ -52,7 +52,7 @@ int Demarrage(QApplication& app)
     TVisio Visio([&F_MAIN] { F_MAIN.PrendFocus(); });
     F_Aide.SetImageHLP(&R_ImageHLP);
     // The page's player goes before the forms: its video output lives in the video window.
-    QtMediaPlayer MediaPlayer1;
+    LazyMediaPlayer MediaPlayer1;
 
     const MediaContexte media{&MediaPlayer1, &dialogs, &RF_Outils, &Visio};
     F_MAIN.Relie({.RF_Outils = &RF_Outils,

@@ -5,7 +5,7 @@
 #include "platform/busy_cursor.h"
 #include "platform/core/dosnames.h"
 #include "platform/core/idialogs.h"
-#include "platform/media/media.h"
+#include "platform/media/imedia_player.h"
 #include "runner/uvisio.h"
 
 namespace {

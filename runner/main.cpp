@@ -1,11 +1,11 @@
-#include "platform/media/media.h"
+#include "platform/media/lazy/lazy_media.h"
 #include "runner/demarrage.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QtMediaPlayer::SelectBackend();
+    LazyMediaPlayer::SelectBackend();
     QApplication app(argc, argv);
     return Demarrage(app);
 }

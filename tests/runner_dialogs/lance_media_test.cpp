@@ -9,6 +9,7 @@
 #include <QVideoSink>
 
 #include "helpers.h"
+#include "platform/media/lazy/lazy_media.h"
 #include "runner/lance_media.h"
 #include "runner/uvisio.h"
 #include "tests/support/fake_dialogs.h"
@@ -166,6 +167,32 @@ TEST(QtMediaPlayerTest, WavPlaysToItsEnd)
     p.Play();
     EXPECT_GE(t.elapsed(), 350);
     p.Close();
+}
+
+// The program's player comes from the module beside voltane, loaded at its first use.
+TEST(QtMediaPlayerTest, TheModulesPlayerPlaysAndAMissingModulePlaysNothing)
+{
+    const QString module = qEnvironmentVariable("ZOV_BINARY_DIR") + "/runner/libzov_media.so";
+    if (!QFile::exists(module)) {
+        GTEST_SKIP() << "no media module at " << module.toStdString();
+    }
+    QTemporaryDir dir;
+    const QString wav = dir.filePath("SON.WAV");
+    EcritFichier(wav, WavBytes(400));
+    for (const QString& m : {module, dir.filePath("libabsent.so")}) {
+        const bool present = m == module;
+        LazyMediaPlayer p(m);
+        p.SetFileName(wav.toStdString());
+        EXPECT_EQ(p.Open(), present) << m.toStdString();
+        p.SetWait(true);
+        QElapsedTimer t;
+        t.start();
+        p.Play();
+        if (present) {
+            EXPECT_GE(t.elapsed(), 350) << "the play returns only at the end of the sound";
+        }
+        p.Close();
+    }
 }
 
 TEST(QtMediaPlayerTest, UnplayableFilesFailToOpen)
