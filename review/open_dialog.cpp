@@ -5,10 +5,13 @@
 #include <QFileInfo>
 
 #include "platform/core/dosnames.h"
+#include "platform/x11/window_frame.h"
 
 bool TOpenDialog::Execute(QWidget* parent)
 {
     QFileDialog dlg(parent, Title);
+    // A window menu and a sizing border; no minimize, since the modal dialog could not come back.
+    x11::SetFrameStyle(dlg, {.border = x11::Border::Sizeable, .systemMenu = true});
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);

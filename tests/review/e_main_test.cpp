@@ -113,6 +113,8 @@ TEST_F(Forms, OpenDialogIsPreparedAgainAtEveryView)
         ASSERT_NE(fd, nullptr);
         titles.push_back(fd->windowTitle());
         filters.push_back(fd->nameFilters().join("|"));
+        EXPECT_EQ(x11::FrameStyleOf(*fd),
+                  (x11::FrameStyle{.border = x11::Border::Sizeable, .systemMenu = true}));
     };
     WhenModal script;
     script
