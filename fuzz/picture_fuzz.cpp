@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // Qt's readers warn about every odd file; the run's output is for findings.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    std::string modele = std::filesystem::temp_directory_path() / "picture_fuzz.XXXXXX";
+    // In the run's own folder (fuzz/run.sh runs in the build tree), so that a run ended by a finding
+    // leaves nothing behind elsewhere.
+    std::string modele = std::filesystem::absolute("picture_fuzz.XXXXXX");
     if (!::mkdtemp(modele.data())) std::abort();
     dossier = modele;
     std::atexit(Nettoie);
