@@ -63,7 +63,7 @@ bool BitmapCoherent(std::string_view dib, std::size_t& pixels, std::size_t pixel
     }
     if (couleurs == 0 && bits <= 8) couleurs = 1u << bits;
     if (taille > dib.size() || couleurs > (dib.size() - taille) / octetsCouleur) return false;
-    if (hauteur < 0) hauteur = -hauteur;
+    // A top-down bitmap (a negative height) the player sizes as tens of thousands of rows.
     if (largeur <= 0 || hauteur <= 0 || std::uint64_t(largeur) * std::uint64_t(hauteur) > pixelsMax - pixels)
         return false;
     pixels += std::size_t(largeur * hauteur);
