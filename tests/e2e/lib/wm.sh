@@ -24,16 +24,18 @@ wm_watch_state() {
     WM_SPY=$!
     E2E_PIDS+=("$WM_SPY")
     # The spy prints the state it starts with: from then on no change is missed.
-    e2e_wait_until 5 grep -q "window state" "$WM_STATE_LOG" || e2e_fail "no WM_STATE on window $1"
+    e2e_wait_until 5 wm_states_seen 1 || e2e_fail "no WM_STATE on window $1"
 }
 
-wm_back_from_iconic() { grep -A1000 Iconic "$WM_STATE_LOG" | grep -q Normal; }
+# wm_states_seen N: the spy has printed at least N states. It reads the property when told of a change,
+# so a minimize undone at once may print Normal twice rather than Iconic, then Normal.
+wm_states_seen() { [ "$(grep -c "window state" "$WM_STATE_LOG" || true)" -ge "$1" ]; }
 
 # wm_expect_back ID WHAT: the watched window was minimized and has come back by itself, shown.
 wm_expect_back() {
-    e2e_wait_until 5 wm_back_from_iconic || true
-    grep -q Iconic "$WM_STATE_LOG" || e2e_fail "$2: the window manager did not minimize it"
-    wm_back_from_iconic || e2e_fail "$2: the minimized window did not come back"
+    e2e_wait_until 5 wm_states_seen 2 || e2e_fail "$2: the window manager did not minimize it"
+    e2e_wait_until 5 wm_states_seen 3 || e2e_fail "$2: the minimized window did not come back"
     kill "$WM_SPY"
+    xprop -id "$1" WM_STATE | grep -q "window state: Normal" || e2e_fail "$2: left minimized"
     xwininfo -id "$1" | grep -q IsViewable || e2e_fail "$2: not shown"
 }
