@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6
-  libgl-dev libxkbcommon-dev libxkbcommon-x11-dev
+  libgl-dev libxcb1-dev libxkbcommon-dev libxkbcommon-x11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   libfluidsynth3 timgm6mb-soundfont
