@@ -4,6 +4,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/idialogs.h"
 #include "platform/design.h"
+#include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/speed_button.h"
 #include "platform/x11/window_frame.h"
@@ -66,10 +67,7 @@ QPixmap Aide()
             p.setPen(QPen(couleurs ? QColor(128, 128, 0) : t, 1));
             p.setBrush(f);
             p.drawEllipse(QRectF(1, 1, 14, 14));
-            QFont police(QStringLiteral("Arial"));
-            police.setPixelSize(12);
-            police.setBold(true);
-            p.setFont(police);
+            p.setFont(fonts::MakeQFont(QStringLiteral("Arial"), -12, fonts::fsBold));
             p.setPen(couleurs ? QColor(Qt::red) : t);
             p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
         },
