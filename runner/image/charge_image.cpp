@@ -9,6 +9,7 @@
 
 #include "platform/core/read_file.h"
 #include "runner/image/metafichier.h"
+#include "runner/image/processus_borne.h"
 
 #ifdef ZOV_HAVE_LIBWMF
 #include <libwmf/api.h>
@@ -30,8 +31,7 @@ std::optional<std::string> LitFichier(const std::string& path)
 }
 
 #ifdef ZOV_HAVE_LIBWMF
-// Plays the metafile into a PNG in memory, returned once the player and its canvas are gone, so that
-// the canvas and the decoded image are never held together.
+// Plays the metafile into a PNG in memory.
 std::string JoueMetafichier(std::string_view bytes, int ppi)
 {
     wmfAPI* api = nullptr;
@@ -71,6 +71,19 @@ std::string JoueMetafichier(std::string_view bytes, int ppi)
 std::string JoueMetafichier(std::string_view, int) { return {}; }
 #endif
 
+// The player's time and memory grow with what the records ask for (a pen thousands of pixels wide takes
+// a second a line), so it plays in a child process that is stopped past a few seconds, and whose canvas
+// (held twice while it is encoded) and bitmaps stay within its own bounded address space.
+constexpr std::size_t kMemoireJoueur = std::size_t(192) << 20;
+constexpr std::chrono::seconds kDelaiJoueur{5};
+
+std::string JoueMetafichierBorne(std::string_view bytes, int ppi)
+{
+    const auto png =
+        DansUnProcessusBorne([&] { return JoueMetafichier(bytes, ppi); }, kMemoireJoueur, kDelaiJoueur);
+    return png ? *png : std::string();
+}
+
 QImage Lit(QByteArray bytes, const char* format)
 {
     QBuffer buffer(&bytes);
@@ -88,7 +101,7 @@ QImage DecodeImage(std::string_view bytes, std::string_view kind, int ppi)
 {
     if (kind == "WMF") {
         if (!MetafichierCoherent(bytes, kMaxPixelsBitmaps)) return {};
-        const std::string png = JoueMetafichier(bytes, ppi);
+        const std::string png = JoueMetafichierBorne(bytes, ppi);
         return png.empty() ? QImage()
                            : Lit(QByteArray::fromRawData(png.data(), qsizetype(png.size())), "PNG");
     }

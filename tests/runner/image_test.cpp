@@ -135,7 +135,8 @@ std::size_t KiloOctets(const char* champ)
 }
 
 // In the death test's own process: the address space a load adds at its peak, beyond the image it
-// returns, is at most 64 MB. The exit status says whether it held and the picture loaded as expected.
+// returns, is at most 64 MB (the metafile player's canvas lives in a bounded child of its own). The exit
+// status says whether it held and the picture loaded as expected.
 [[noreturn]] void MesureLeChargement(const std::string& chemin, bool charge)
 {
     // Every large block is mapped and unmapped on its own, so that none reuses what an earlier one left.
@@ -180,4 +181,21 @@ TEST(ChargeImage, LoadingStaysWithinBoundedMemory)
         zovtest::WriteBytes(chemin, c.octets());
         EXPECT_EXIT(MesureLeChargement(chemin, c.charge), testing::ExitedWithCode(0), "peak") << c.nom;
     }
+}
+
+// A pen some 1800 pixels wide takes the player about a quarter of a second a line: four hundred lines
+// would hold the page for minutes. The play is stopped and the picture refused.
+TEST(ChargeImage, AMetafileThatPlaysForMinutesIsStoppedAndRefused)
+{
+    std::vector<std::string> records = {Enregistrement(0x02FA, {0, 27000, 0, 0, 0}),
+                                        Enregistrement(0x012D, {0}), Enregistrement(0x0214, {2, 2})};
+    for (int k = 0; k < 400; ++k)
+        records.push_back(
+            Enregistrement(0x0213, {std::uint16_t(k % 2 ? 2 : 28), std::uint16_t(k % 2 ? 2 : 38)}));
+    QTemporaryDir dir;
+    const std::string chemin = dir.filePath("LENT.WMF").toStdString();
+    zovtest::WriteBytes(chemin, Metafichier(40, 30, 96, records).substr(22));
+    std::string erreur;
+    EXPECT_TRUE(ChargeImage(chemin, 96, erreur).isNull());
+    EXPECT_NE(erreur.find("LENT.WMF"), std::string::npos) << erreur;
 }
