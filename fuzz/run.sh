@@ -31,7 +31,8 @@ for target in "${targets[@]}"; do
         } >"$corpus/codes" ;;
     esac
   fi
-  [ "$target" = picture_fuzz ] && limits+=(-malloc_limit_mb=256)
+  # A picture plays for at most a few seconds, whatever the file asks for.
+  [ "$target" = picture_fuzz ] && limits+=(-malloc_limit_mb=256 -timeout=30)
   echo "== $target for ${seconds}s"
   (cd "$build" && "$build/fuzz/$target" -max_total_time="$seconds" -max_len=30000 "${limits[@]}" \
     -print_final_stats=1 "$corpus")
