@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "platform/busy_cursor.h"
+#include "platform/x11/frame_extents.h"
 #include "platform/x11/window_frame.h"
 #include "platform/xkb/server_layout.h"
 #include "viewer/v_keys.h"
@@ -62,18 +63,37 @@ ClassWindow::~ClassWindow() = default;
 
 bool ClassWindow::Create(int x, int y, int width, int height)
 {
-    move(x, y);
-    // No sizing border and no maximize box: the user cannot change the window's size.
-    setFixedSize(width, height);
-    LayOutScrollBar();
+    place_ = QPoint(x, y);
+    outer_ = QSize(width, height);
+    x11::WatchFrameExtents(*this, [this](const QMargins& frame) {
+        reported_ = frame;
+        FitFrame();
+    });
+    // A window manager that tells the frame before the window is shown gives the client area its
+    // size from the start, and the text is wrapped at its width.
+    reported_ = x11::RequestFrameExtents(*this, kFrameAnswerWait);
+    frame_ = reported_.value_or(QMargins());
+    Place();
     SendMessage(WM_CREATE, 0, 0);
     if (destroyed_) return false;
     SendSize();
-    place_ = QPoint(x, y);
-    outer_ = QSize(width, height);
     placed_ = true;
     server_.Listen(className_);
     return !destroyed_;
+}
+
+QPoint ClassWindow::ClientOrigin() const { return place_ + QPoint(frame_.left(), frame_.top()); }
+
+void ClassWindow::Place()
+{
+    QSize client(std::max(0, outer_.width() - frame_.left() - frame_.right()),
+                 std::max(0, outer_.height() - frame_.top() - frame_.bottom()));
+    // No sizing border and no maximize box: the user cannot change the window's size.
+    setFixedSize(client);
+    // Placed by its client area: a move by the frame's corner would go by the frame Qt knows, which
+    // may still be none when the window manager has told it.
+    setGeometry(QRect(ClientOrigin(), client));
+    LayOutScrollBar();
 }
 
 LRESULT ClassWindow::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -211,19 +231,18 @@ void ClassWindow::resizeEvent(QResizeEvent*)
 void ClassWindow::FitFrame()
 {
     if (!placed_ || destroyed_ || !windowHandle() || !isVisible()) return;
-    QMargins frame = windowHandle()->frameMargins();
+    // Qt's frame serves window managers that report none themselves.
+    QMargins frame = reported_.value_or(windowHandle()->frameMargins());
     if (frame == frame_) return;
     frame_ = frame;
-    setFixedSize(std::max(0, outer_.width() - frame.left() - frame.right()),
-                 std::max(0, outer_.height() - frame.top() - frame.bottom()));
-    move(place_);
+    Place();
 }
 
 void ClassWindow::moveEvent(QMoveEvent*)
 {
     FitFrame();
     if (!placed_ || destroyed_) return;
-    if (pos() == place_) {
+    if (geometry().topLeft() == ClientOrigin()) {
         moveBacks_ = 0;
         return;
     }
@@ -234,7 +253,7 @@ void ClassWindow::moveEvent(QMoveEvent*)
     if ((proposed.flags & SWP_NOMOVE) && moveBacks_ < kMaxMoveBacks) {
         ++moveBacks_;
         QTimer::singleShot(0, this, [this] {
-            if (!destroyed_ && pos() != place_) move(place_);
+            if (!destroyed_ && geometry().topLeft() != ClientOrigin()) Place();
         });
     }
 }

@@ -3,8 +3,10 @@
 #include <QMargins>
 #include <QPoint>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ipc/class_window.h"
@@ -41,9 +43,9 @@ public:
 
     void SetWindowProc(WindowProc proc) { proc_ = std::move(proc); }
     // Places the window (its frame's top-left corner, its outer size) and sends WM_CREATE and the first
-    // WM_SIZE; false when the window procedure destroyed the window meanwhile. A window manager's frame
-    // is known only once the window is shown: the client area then shrinks by it (a new WM_SIZE), so
-    // that the outer size stays the one asked for.
+    // WM_SIZE; false when the window procedure destroyed the window meanwhile. The client area is the
+    // outer size less the window manager's frame: asked for first, or else known once the window is
+    // shown, the client area then shrinking by it (a new WM_SIZE).
     bool Create(int x, int y, int width, int height);
     bool IsDestroyed() const { return destroyed_; }
     LRESULT SendMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -84,6 +86,8 @@ private:
     void SendSize();
     void ForwardKey(QKeyEvent* event);
     void FitFrame();
+    void Place();
+    QPoint ClientOrigin() const;
 
     std::string className_;
     std::uint32_t style_;
@@ -94,6 +98,8 @@ private:
     QPoint place_;
     QSize outer_;
     QMargins frame_;
+    std::optional<QMargins> reported_;  // the frame as the window manager reports it
+    static constexpr std::chrono::milliseconds kFrameAnswerWait{300};
     std::unique_ptr<xkb::XKeyboardLayout> layout_;
     KeyTranslator keys_;
     bool placed_ = false;

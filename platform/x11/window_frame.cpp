@@ -1,45 +1,17 @@
 #include "platform/x11/window_frame.h"
 
-#include <xcb/xcb.h>
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
-#include <cstring>
-#include <memory>
+
+#include "platform/x11/xcb_window.h"
 
 namespace x11 {
 namespace {
 
-struct NativeWindow {
-    xcb_connection_t* connection = nullptr;
-    xcb_window_t id = 0;
-};
-
-NativeWindow NativeOf(QWidget& window)
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) return {};
-    return {x11->connection(), xcb_window_t(window.winId())};
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    auto cookie = xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 void WriteMotifHints(QWidget& window, const MotifHints& h)
 {
-    NativeWindow w = NativeOf(window);
-    if (!w.connection) return;
-    xcb_atom_t atom = Atom(w.connection, "_MOTIF_WM_HINTS");
-    if (atom == XCB_ATOM_NONE) return;
-    const std::uint32_t hints[5] = {h.flags, h.functions, h.decorations, 0, 0};
-    xcb_change_property(w.connection, XCB_PROP_MODE_REPLACE, w.id, atom, atom, 32, 5, hints);
-    xcb_flush(w.connection);
+    if (xcb::NativeWindow w = xcb::NativeOf(window)) xcb::WriteMotifHints(w, h);
 }
 
 // Lives as the window's child. Qt writes its own Motif hints whenever it creates the native window or
@@ -119,11 +91,11 @@ std::optional<FrameStyle> FrameStyleOf(const QWidget& window)
 
 void ClearWindowName(QWidget& window)
 {
-    NativeWindow w = NativeOf(window);
-    if (!w.connection) return;
-    xcb_atom_t utf8 = Atom(w.connection, "UTF8_STRING");
+    xcb::NativeWindow w = xcb::NativeOf(window);
+    if (!w) return;
+    xcb_atom_t utf8 = xcb::Atom(w.connection, "UTF8_STRING");
     for (const char* name : {"_NET_WM_NAME", "_NET_WM_ICON_NAME"}) {
-        xcb_atom_t atom = Atom(w.connection, name);
+        xcb_atom_t atom = xcb::Atom(w.connection, name);
         if (atom != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE)
             xcb_change_property(w.connection, XCB_PROP_MODE_REPLACE, w.id, atom, utf8, 8, 0, "");
     }

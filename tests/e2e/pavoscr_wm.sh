@@ -52,6 +52,12 @@ close_viewer
 
 e2e_start_openbox
 
+# The window itself: its client area is the outer size less the frame already when it is created.
+"$E2E_BUILD/tests/test_viewer" --gtest_filter='ClassWindowUnderWindowManager.*' >frame_test.log 2>&1 ||
+    { cat frame_test.log >&2; e2e_fail "the window under openbox"; }
+grep -q '^\[  PASSED  \] 1 test' frame_test.log && ! grep -q SKIPPED frame_test.log ||
+    { cat frame_test.log >&2; e2e_fail "the window test did not run under openbox"; }
+
 start_viewer 'long.txt 10 20 300 200'
 wait_geometry "$win" "212,154 300x200" "no caption, under openbox"
 wm_expect_hints "$win" "0x3, 0x0, 0x0" "no caption"   # no function, no decoration
