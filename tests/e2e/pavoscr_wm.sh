@@ -88,4 +88,15 @@ wm_expect_hints "$win" "0x3, 0x24, 0x1a" "closebox"   # move and close; border, 
 wmctrl -i -c "$win"
 e2e_wait_exit "$viewer" || e2e_fail "a close request did not end a viewer with closebox"
 wait "$viewer" || e2e_fail "exit code $?"
+
+# A window manager that cannot be asked for the frame beforehand (openbox no longer says it can): the
+# client area shrinks by the frame once the window is shown.
+xprop -root _NET_SUPPORTED | sed 's/^[^=]*= *//' | tr -d ' ' | tr ',' '\n' | grep -vx _NET_REQUEST_FRAME_EXTENTS |
+    paste -sd, >supported.txt
+xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED "$(cat supported.txt)"
+xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS && e2e_fail "could not hide the frame request"
+start_viewer 'long.txt 10 20 300 200 "Late frame"'
+e2e_wait_until 5 wm_framed "$win" || e2e_fail "openbox drew no frame"
+wait_geometry "$win" "212,154 300x200" "frame known once shown"
+close_viewer
 echo "pavoscr_wm: ok"
