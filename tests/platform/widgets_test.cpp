@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <functional>
 
 #include "platform/bevel_panel.h"
 #include "platform/gauge.h"
@@ -75,6 +76,42 @@ TEST(SpeedButton, GlyphStripGivesNormalAndDisabledImages)
     EXPECT_EQ(b.toolTip(), "Affiche la question suivante");
     EXPECT_TRUE(b.autoRaise());
     EXPECT_EQ(b.focusPolicy(), Qt::NoFocus);
+}
+
+// A glyph given as a maker is drawn once, when the button first needs it: shown with its window,
+// drawn into a picture while hidden, or asked for its pictures.
+TEST(SpeedButton, GlyphMadeOnceWhenFirstNeeded)
+{
+    const std::function<void(QWidget&, SpeedButton&)> needs[] = {
+        [](QWidget& w, SpeedButton&) {
+            w.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        },
+        [](QWidget&, SpeedButton& b) { b.grab(); },
+        [](QWidget&, SpeedButton& b) { b.disabledGlyph(); },
+    };
+    for (const auto& need : needs) {
+        QWidget window;
+        auto* b = new SpeedButton(&window);
+        b->resize(20, 20);
+        int made = 0;
+        b->setGlyph([&made] {
+            ++made;
+            QPixmap normal(10, 10), disabled(10, 10);
+            normal.fill(Qt::red);
+            disabled.fill(Qt::gray);
+            return std::pair(normal, disabled);
+        });
+        EXPECT_EQ(made, 0);
+        need(window, *b);
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(QColor(b->normalGlyph().toImage().pixel(5, 5)), QColor(Qt::red));
+        EXPECT_EQ(QColor(b->icon().pixmap(QSize(10, 10), QIcon::Disabled).toImage().pixel(5, 5)),
+                  QColor(Qt::gray));
+        EXPECT_EQ(b->iconSize(), QSize(10, 10));
+        b->grab();
+        EXPECT_EQ(made, 1);
+    }
 }
 
 TEST(GlyphButton, KindsCloseTheirDialog)
