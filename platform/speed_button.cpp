@@ -21,9 +21,15 @@ void SpeedButton::setGlyph(const QPixmap& normal, const QPixmap& disabled)
 void SpeedButton::setGlyphStrip(const QPixmap& strip, int count)
 {
     if (count < 1 || strip.isNull()) return;
+    const auto [normal, disabled] = StripGlyphs(strip, count);
+    setGlyph(normal, disabled);
+}
+
+std::pair<QPixmap, QPixmap> SpeedButton::StripGlyphs(const QPixmap& strip, int count)
+{
+    if (count < 1 || strip.isNull()) return {};
     const int w = strip.width() / count;
-    setGlyph(strip.copy(0, 0, w, strip.height()),
-             count > 1 ? strip.copy(w, 0, w, strip.height()) : QPixmap());
+    return {strip.copy(0, 0, w, strip.height()), count > 1 ? strip.copy(w, 0, w, strip.height()) : QPixmap()};
 }
 
 void SpeedButton::setGlyph(GlyphMaker make)

@@ -19,6 +19,8 @@ public:
     void setGlyph(GlyphMaker make);
     // A strip of `count` images side by side: the first is normal, the second disabled.
     void setGlyphStrip(const QPixmap& strip, int count = 2);
+    // The normal and disabled images of such a strip (a null one when the strip has fewer).
+    static std::pair<QPixmap, QPixmap> StripGlyphs(const QPixmap& strip, int count = 2);
     void setHint(const QString& hint) { setToolTip(hint); }
 
     const QPixmap& normalGlyph() const;

@@ -104,9 +104,9 @@ TRF_Outils::TRF_Outils(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
 
     Panel1 = new BevelPanel(this);
     design::place(s, Panel1, 0, 0, 190, 38);
-    SB_Prec = bouton(3, glyphes_outils::Precedent(), "Affiche la question précédente");
-    SB_Suiv = bouton(33, glyphes_outils::Suivant(), "Affiche la question suivante");
-    SB_Aide = bouton(73, glyphes_outils::Aide(), "Affiche la fenêtre d'aide");
+    SB_Prec = bouton(3, glyphes_outils::Precedent, "Affiche la question précédente");
+    SB_Suiv = bouton(33, glyphes_outils::Suivant, "Affiche la question suivante");
+    SB_Aide = bouton(73, glyphes_outils::Aide, "Affiche la fenêtre d'aide");
     NumQst = new Label(Panel1);
     // The counter is written in the form's font.
     NumQst->setLogicalFont(design::logicalFont(s, QStringLiteral("System"), -16));
@@ -115,7 +115,7 @@ TRF_Outils::TRF_Outils(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
     NumQst->setTransparent(true);
     NumQst->setCaption(QStringLiteral("0/0"));
     design::place(s, NumQst, 105, 8, 55, 20);
-    SB_Quit = bouton(154, glyphes_outils::Quitter(), "Quitte Voltane");
+    SB_Quit = bouton(154, glyphes_outils::Quitter, "Quitte Voltane");
 
     connect(SB_Prec, &SpeedButton::clicked, this, [this] { SB_PrecClick(); });
     connect(SB_Suiv, &SpeedButton::clicked, this, [this] { SB_SuivClick(); });
@@ -123,11 +123,12 @@ TRF_Outils::TRF_Outils(U_Commun& commun, IDialogs& dialogs, QWidget* parent)
     connect(SB_Quit, &SpeedButton::clicked, this, [this] { SB_QuitClick(); });
 }
 
-SpeedButton* TRF_Outils::bouton(int left, const QPixmap& bande, const char* hint)
+SpeedButton* TRF_Outils::bouton(int left, QPixmap (*bande)(), const char* hint)
 {
     const design::Scale s;
     auto* b = new SpeedButton(Panel1);
-    b->setGlyphStrip(bande, 2);
+    // Drawn when the window first comes up: the help glyph's text needs a font of its own.
+    b->setGlyph([bande] { return SpeedButton::StripGlyphs(bande(), 2); });
     b->setHint(QString::fromUtf8(hint));
     // The hints are kept with the buttons but never shown in this window.
     b->installEventFilter(this);

@@ -52,7 +52,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    SpeedButton* bouton(int left, const QPixmap& bande, const char* hint);
+    SpeedButton* bouton(int left, QPixmap (*bande)(), const char* hint);
     void rendFocus();
 
     U_Commun& commun_;
