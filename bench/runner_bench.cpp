@@ -1,6 +1,6 @@
 // Laying a question out on the page, and the whole correction of a full questionnaire.
 #include "runner/corrige.h"
-#include "tests/runner/banc.h"
+#include "tests/runner/runner_fixture.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The page with the real media playback: a short generated WAV really plays to its end.
-#include "tests/runner/banc.h"
+#include "tests/runner/runner_fixture.h"
 #include "tests/support/media_bytes.h"
 
 #include "platform/media/media.h"

@@ -1,4 +1,4 @@
-#include "tests/runner/banc.h"
+#include "tests/runner/runner_fixture.h"
 
 #include "platform/dir_list.h"
 #include "platform/glyph_button.h"

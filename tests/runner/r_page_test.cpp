@@ -1,4 +1,4 @@
-#include "tests/runner/banc.h"
+#include "tests/runner/runner_fixture.h"
 
 #include "platform/fonts.h"
 #include "tests/runner/tube_nomme.h"

@@ -3,7 +3,7 @@
 #include "platform/glyph_button.h"
 #include "platform/label.h"
 #include "questionnaire/core/u_commun.h"
-#include "tests/runner/banc.h"
+#include "tests/runner/runner_fixture.h"
 
 #include <gtest/gtest.h>
 #include <QTest>

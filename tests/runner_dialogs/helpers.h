@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "questionnaire/core/u_commun.h"
-#include "tests/support/garde_dossier.h"
+#include "tests/support/current_folder_guard.h"
 #include "tests/support/media_bytes.h"
 #include "tests/support/when_modal.h"
 #include "tests/support/zov_builder.h"

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "tests/support/garde_dossier.h"
+#include "tests/support/current_folder_guard.h"
 #include "tests/viewer/fake_window.h"
 #include "viewer/v_wndproc.h"
 

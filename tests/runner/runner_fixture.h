@@ -10,7 +10,7 @@
 #include "runner/r_outils.h"
 #include "runner/r_result.h"
 #include "tests/support/fake_dialogs.h"
-#include "tests/support/garde_dossier.h"
+#include "tests/support/current_folder_guard.h"
 #include "tests/support/when_modal.h"
 #include "tests/support/zov_builder.h"
 
