@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "runner/image/charge_image.h"
+#include "runner/image/image_loader.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/runner/wmf_octets.h"
+#include "tests/runner/wmf_bytes.h"
 
 namespace {
 

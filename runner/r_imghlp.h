@@ -4,7 +4,7 @@
 #include <QImage>
 #include <string>
 
-#include "runner/image/charge_image.h"
+#include "runner/image/image_loader.h"
 
 class BevelPanel;
 class QLabel;

@@ -8,7 +8,7 @@
 #include "questionnaire/core/u_commun.h"
 #include "runner/cursors.h"
 #include "runner/file_lookup.h"
-#include "runner/image/charge_image.h"
+#include "runner/image/image_loader.h"
 #include "runner/r_main.h"
 #include "runner/r_outils.h"
 

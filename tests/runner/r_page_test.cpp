@@ -1,8 +1,8 @@
 #include "tests/runner/runner_fixture.h"
 
 #include "platform/fonts.h"
-#include "tests/runner/tube_nomme.h"
-#include "tests/runner/wmf_octets.h"
+#include "tests/runner/wmf_bytes.h"
+#include "tests/support/fifo_guard.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -367,15 +367,14 @@ TEST(Page, WhatIsNotAPictureIsReportedAndTheLayoutGoesOn)
     for (const char* nom : {"TUBE.BMP", "DOSSIER.BMP", "MENTEUR.WMF"}) {
         SCOPED_TRACE(nom);
         Banc b;
-        TubeNomme tube(b.chemin("TUBE.BMP"));
-        ASSERT_TRUE(tube.cree());
+        FifoGuard tube(b.chemin("TUBE.BMP"));
         ASSERT_TRUE(QDir(QString::fromStdString(b.dossier())).mkdir("DOSSIER.BMP"));
         zovtest::WriteBytes(b.chemin("MENTEUR.WMF"), wmftest::MetafichierMenteur());
         Question q;
         q.imageQst = nom;
         q.propositions({"Oui"}, {1});
         b.Demarre({q});
-        EXPECT_FALSE(tube.Fin()) << "the page waited on the named pipe";
+        EXPECT_FALSE(tube.Released()) << "the page waited on the named pipe";
         ASSERT_EQ(b.dialogs.boxes.size(), 1u);
         EXPECT_EQ(b.dialogs.boxes[0].kind, FakeDialogs::Kind::Erreur);
         EXPECT_NE(b.dialogs.boxes[0].text.find(nom), std::string::npos) << b.dialogs.boxes[0].text;

@@ -10,9 +10,9 @@
 #include "platform/speed_button.h"
 #include "runner/r_aide.h"
 #include "runner/r_imghlp.h"
-#include "tests/runner/tube_nomme.h"
-#include "tests/runner/wmf_octets.h"
+#include "tests/runner/wmf_bytes.h"
 #include "tests/support/fake_dialogs.h"
+#include "tests/support/fifo_guard.h"
 
 namespace {
 
@@ -165,8 +165,7 @@ TEST_F(AideTest, PictureThatCannotBeLoadedIsReportedByName)
         {"MENTEUR.WMF", wmftest::MetafichierMenteur(), "MENTEUR.WMF"},
         {"TUBE.BMP", "", "TUBE.BMP"},
     };
-    TubeNomme tube(dir.filePath("TUBE.BMP").toStdString());
-    ASSERT_TRUE(tube.cree());
+    FifoGuard tube(dir.filePath("TUBE.BMP").toStdString());
     for (const auto& c : cases) {
         dialogs.boxes.clear();
         if (!c.contenu.empty()) rdtest::EcritFichier(dir.filePath(QString::fromUtf8(c.nom)), c.contenu);
@@ -181,7 +180,7 @@ TEST_F(AideTest, PictureThatCannotBeLoadedIsReportedByName)
         EXPECT_FALSE(vu.bouton);
         EXPECT_EQ(commun->NbAides, 1);
     }
-    EXPECT_FALSE(tube.Fin()) << "the help window waited on the named pipe";
+    EXPECT_FALSE(tube.Released()) << "the help window waited on the named pipe";
 }
 
 TEST_F(AideTest, PictureInTheQuestionnaireFolderIsNotFoundFromAnotherCurrentFolder)

@@ -1,4 +1,4 @@
-#include "runner/image/charge_image.h"
+#include "runner/image/image_loader.h"
 
 #include <unistd.h>
 
@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "platform/core/read_file.h"
-#include "runner/image/metafichier.h"
-#include "runner/image/processus_borne.h"
+#include "runner/image/metafile.h"
+#include "runner/image/bounded_process.h"
 
 #ifdef ZOV_HAVE_LIBWMF
 #include <libwmf/api.h>

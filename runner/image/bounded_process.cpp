@@ -1,4 +1,4 @@
-#include "runner/image/processus_borne.h"
+#include "runner/image/bounded_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

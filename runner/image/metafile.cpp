@@ -1,4 +1,4 @@
-#include "runner/image/metafichier.h"
+#include "runner/image/metafile.h"
 
 #include <cstddef>
 #include <cstdint>

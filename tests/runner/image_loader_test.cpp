@@ -8,10 +8,10 @@
 #include <functional>
 #include <sstream>
 
-#include "runner/image/charge_image.h"
-#include "runner/image/metafichier.h"
-#include "tests/runner/tube_nomme.h"
-#include "tests/runner/wmf_octets.h"
+#include "runner/image/image_loader.h"
+#include "runner/image/metafile.h"
+#include "tests/runner/wmf_bytes.h"
+#include "tests/support/fifo_guard.h"
 #include "tests/support/zov_builder.h"
 
 using namespace wmftest;
@@ -108,8 +108,7 @@ TEST(ChargeImage, WhatIsNotAPictureFileIsReportedWithoutBlocking)
 {
     QTemporaryDir dir;
     const auto chemin = [&](const char* nom) { return dir.filePath(nom).toStdString(); };
-    TubeNomme tube(chemin("TUBE.BMP"));
-    ASSERT_TRUE(tube.cree());
+    FifoGuard tube(chemin("TUBE.BMP"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("DOSSIER.WMF"));
     zovtest::WriteBytes(chemin("MENTEUR.WMF"), MetafichierMenteur());
     zovtest::WriteBytes(chemin("ENORME.BMP"), std::string(kMaxOctetsImage + 1, 'B'));
@@ -120,7 +119,7 @@ TEST(ChargeImage, WhatIsNotAPictureFileIsReportedWithoutBlocking)
         EXPECT_TRUE(ChargeImage(chemin(nom), 96, erreur).isNull()) << nom;
         EXPECT_NE(erreur.find(chemin(nom)), std::string::npos) << nom << ": " << erreur;
     }
-    EXPECT_FALSE(tube.Fin()) << "the loader waited on the named pipe";
+    EXPECT_FALSE(tube.Released()) << "the loader waited on the named pipe";
 }
 
 namespace {
