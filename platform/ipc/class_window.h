@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QByteArray>
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+
+class QSocketNotifier;
 
 #include "platform/ipc/iclass_windows.h"
 
@@ -36,19 +39,26 @@ std::optional<WireMessage> DecodeMessage(QByteArray& buffer, bool& bad);
 QString ClassServerName(std::string_view className);
 
 // Makes a top-level window of a class findable: listens while it exists and hands each message to the
-// handler, replying once the handler has returned.
+// handler, replying once the handler has returned. The socket is the user's own (mode 0700).
 class ClassWindowServer : public QObject {
 public:
     using Handler = std::function<void(const WireMessage&)>;
     explicit ClassWindowServer(Handler handler, QObject* parent = nullptr);
+    ~ClassWindowServer() override;
     bool Listen(std::string_view className);
     void Close();
 
 private:
+    struct Peer;
     void OnConnection();
+    void OnReadable(const std::shared_ptr<Peer>& peer);
+    static void DropLater(std::shared_ptr<Peer> peer);
 
     Handler handler_;
-    QLocalServer server_;
+    int listener_ = -1;
+    QByteArray path_;
+    std::unique_ptr<QSocketNotifier> incoming_;
+    std::map<int, std::shared_ptr<Peer>> peers_;
 };
 
 // The synchronous send: connects to the class's server, sends, and waits for the reply while still
