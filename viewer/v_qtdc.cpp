@@ -16,12 +16,14 @@ QColor ToQColor(COLORREF c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF),
 
 LogFont PlatformSystemFont()
 {
-    QFont sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    sans.setStyleHint(QFont::SansSerif);
     LogFont f;
-    f.face = QFontInfo(sans).family().toStdString();
     f.height = 16;
     f.weight = 400;
+    QFont sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    sans.setStyleHint(QFont::SansSerif);
+    // Looked up at the size it is drawn at: the font loaded to learn the face is the one then drawn with.
+    sans.setPixelSize(f.height);
+    f.face = QFontInfo(sans).family().toStdString();
     return f;
 }
 
