@@ -11,10 +11,10 @@
 
 #include "bench/ratio.h"
 #include "tests/viewer/french_text.h"
-#include "viewer/v_paint.h"
-#include "viewer/v_qtdc.h"
-#include "viewer/v_wndproc.h"
-#include "viewer/v_wrap.h"
+#include "viewer/paint_lines.h"
+#include "viewer/qt_device_context.h"
+#include "viewer/viewer_wnd_proc.h"
+#include "viewer/wrap_text.h"
 
 namespace {
 

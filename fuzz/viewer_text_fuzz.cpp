@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/viewer/fixed_dc.h"
-#include "viewer/v_cmdline.h"
-#include "viewer/v_paint.h"
-#include "viewer/v_wrap.h"
+#include "tests/viewer/fixed_device_context.h"
+#include "viewer/command_line.h"
+#include "viewer/paint_lines.h"
+#include "viewer/wrap_text.h"
 
 using namespace viewer;
 

@@ -3,10 +3,10 @@
 
 #include "platform/ipc/class_window.h"
 #include "platform/ipc/instance.h"
-#include "viewer/v_cmdline.h"
-#include "viewer/v_viewermain.h"
-#include "viewer/v_window.h"
-#include "viewer/v_wndproc.h"
+#include "viewer/command_line.h"
+#include "viewer/viewer_main.h"
+#include "viewer/viewer_window.h"
+#include "viewer/viewer_wnd_proc.h"
 
 // The command line is the arguments joined by single spaces, exactly as given: a host passes the whole
 // line as one argument, or its words as separate ones (a title then keeps its double quotes).

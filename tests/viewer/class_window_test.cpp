@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "platform/ipc/class_window.h"
-#include "viewer/v_wintypes.h"
+#include "viewer/win_types.h"
 
 using namespace ipc;
 using namespace viewer;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/viewer/fixed_dc.h"
-#include "viewer/v_services.h"
+#include "tests/viewer/fixed_device_context.h"
+#include "viewer/window_services.h"
 
 // Records, in one log, what the window procedure asks of its window, its memory and other windows.
 struct EventLog {

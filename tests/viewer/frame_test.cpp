@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "platform/x11/frame_extents.h"
-#include "viewer/v_window.h"
+#include "viewer/viewer_window.h"
 
 using namespace viewer;
 

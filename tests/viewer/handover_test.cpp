@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/viewer/fake_window.h"
-#include "viewer/v_viewermain.h"
+#include "viewer/viewer_main.h"
 
 using namespace viewer;
 

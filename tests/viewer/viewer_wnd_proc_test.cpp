@@ -6,7 +6,7 @@
 
 #include "tests/support/current_folder_guard.h"
 #include "tests/viewer/fake_window.h"
-#include "viewer/v_wndproc.h"
+#include "viewer/viewer_wnd_proc.h"
 
 using namespace viewer;
 using Events = std::vector<std::string>;

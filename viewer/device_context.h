@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "viewer/v_wintypes.h"
+#include "viewer/win_types.h"
 
 namespace viewer {
 

@@ -1,4 +1,4 @@
-#include "viewer/v_viewermain.h"
+#include "viewer/viewer_main.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -6,11 +6,11 @@
 #include <QThread>
 #include <string>
 
-#include "viewer/v_cmdline.h"
-#include "viewer/v_icon.h"
-#include "viewer/v_qtdc.h"
-#include "viewer/v_window.h"
-#include "viewer/v_wndproc.h"
+#include "viewer/command_line.h"
+#include "viewer/qt_device_context.h"
+#include "viewer/viewer_icon.h"
+#include "viewer/viewer_window.h"
+#include "viewer/viewer_wnd_proc.h"
 
 namespace viewer {
 namespace {

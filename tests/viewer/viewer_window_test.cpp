@@ -10,8 +10,8 @@
 
 #include "platform/ipc/class_window.h"
 #include "tests/support/when_modal.h"
-#include "viewer/v_window.h"
-#include "viewer/v_wndproc.h"
+#include "viewer/viewer_window.h"
+#include "viewer/viewer_wnd_proc.h"
 
 using namespace ipc;
 using namespace viewer;

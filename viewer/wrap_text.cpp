@@ -1,4 +1,4 @@
-#include "viewer/v_wrap.h"
+#include "viewer/wrap_text.h"
 
 #include <cstring>
 #include <string>

@@ -1,4 +1,4 @@
-#include "viewer/v_cmdline.h"
+#include "viewer/command_line.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/ipc/iclass_windows.h"
-#include "viewer/v_dc.h"
-#include "viewer/v_wintypes.h"
+#include "viewer/device_context.h"
+#include "viewer/win_types.h"
 
 namespace viewer {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "viewer/v_services.h"
+#include "viewer/window_services.h"
 
 namespace viewer {
 

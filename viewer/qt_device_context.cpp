@@ -1,4 +1,4 @@
-#include "viewer/v_qtdc.h"
+#include "viewer/qt_device_context.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

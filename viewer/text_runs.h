@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "viewer/v_dc.h"
-#include "viewer/v_fonts.h"
+#include "viewer/device_context.h"
+#include "viewer/style_fonts.h"
 
 namespace viewer {
 

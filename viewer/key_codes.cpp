@@ -1,4 +1,4 @@
-#include "viewer/v_keys.h"
+#include "viewer/key_codes.h"
 
 #include <QKeyEvent>
 #include <string>

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "viewer/v_dc.h"
+#include "viewer/device_context.h"
 
 class QPainter;
 

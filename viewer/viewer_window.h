@@ -11,8 +11,8 @@
 
 #include "platform/ipc/class_window.h"
 #include "platform/x11/frame_style.h"
-#include "viewer/v_keys.h"
-#include "viewer/v_services.h"
+#include "viewer/key_codes.h"
+#include "viewer/window_services.h"
 
 class QPainter;
 class QEventLoop;

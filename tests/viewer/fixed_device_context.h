@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/v_dc.h"
+#include "viewer/device_context.h"
 
 // A device context of fixed, known metrics: every character 8 pixels wide (10 in a bold font), 16 high.
 // It records what is drawn and paints it into a grid of cells, one per pixel, so that tests can see

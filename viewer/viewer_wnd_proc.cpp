@@ -1,4 +1,4 @@
-#include "viewer/v_wndproc.h"
+#include "viewer/viewer_wnd_proc.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,9 +8,9 @@
 #include <new>
 
 #include "platform/core/read_file.h"
-#include "viewer/v_cmdline.h"
-#include "viewer/v_paint.h"
-#include "viewer/v_wrap.h"
+#include "viewer/command_line.h"
+#include "viewer/paint_lines.h"
+#include "viewer/wrap_text.h"
 
 namespace viewer {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "tests/viewer/fixed_dc.h"
+#include "tests/viewer/fixed_device_context.h"
 #include "tests/viewer/french_text.h"
-#include "viewer/v_qtdc.h"
-#include "viewer/v_wrap.h"
+#include "viewer/qt_device_context.h"
+#include "viewer/wrap_text.h"
 
 using namespace viewer;
 using Lines = std::vector<std::string>;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/xkb/keyboard_layout.h"
-#include "viewer/v_keys.h"
+#include "viewer/key_codes.h"
 
 using namespace viewer;
 using xkb::KeyboardLayout;

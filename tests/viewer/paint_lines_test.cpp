@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/viewer/fixed_dc.h"
-#include "viewer/v_paint.h"
+#include "tests/viewer/fixed_device_context.h"
+#include "viewer/paint_lines.h"
 
 using namespace viewer;
 

@@ -1,4 +1,4 @@
-#include "viewer/v_icon.h"
+#include "viewer/viewer_icon.h"
 
 #include <QImage>
 #include <QPainter>

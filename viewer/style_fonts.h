@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "viewer/v_dc.h"
+#include "viewer/device_context.h"
 
 namespace viewer {
 

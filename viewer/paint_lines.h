@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "viewer/v_runs.h"
+#include "viewer/text_runs.h"
 
 namespace viewer {
 

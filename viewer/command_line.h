@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "viewer/v_wintypes.h"
+#include "viewer/win_types.h"
 
 namespace viewer {
 

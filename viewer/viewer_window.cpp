@@ -1,4 +1,4 @@
-#include "viewer/v_window.h"
+#include "viewer/viewer_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,8 +15,8 @@
 #include "platform/x11/frame_extents.h"
 #include "platform/x11/window_frame.h"
 #include "platform/xkb/server_layout.h"
-#include "viewer/v_keys.h"
-#include "viewer/v_qtdc.h"
+#include "viewer/key_codes.h"
+#include "viewer/qt_device_context.h"
 
 namespace viewer {
 

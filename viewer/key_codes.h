@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/xkb/keyboard_layout.h"
-#include "viewer/v_wintypes.h"
+#include "viewer/win_types.h"
 
 class QKeyEvent;
 

@@ -1,6 +1,6 @@
-#include "viewer/v_paint.h"
+#include "viewer/paint_lines.h"
 
-#include "viewer/v_wrap.h"
+#include "viewer/wrap_text.h"
 
 namespace viewer {
 namespace {

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "viewer/v_fonts.h"
-#include "viewer/v_qtdc.h"
+#include "viewer/qt_device_context.h"
+#include "viewer/style_fonts.h"
 
 using namespace viewer;
 

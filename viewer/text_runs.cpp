@@ -1,4 +1,4 @@
-#include "viewer/v_runs.h"
+#include "viewer/text_runs.h"
 
 namespace viewer {
 

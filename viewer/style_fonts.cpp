@@ -1,4 +1,4 @@
-#include "viewer/v_fonts.h"
+#include "viewer/style_fonts.h"
 
 namespace viewer {
 

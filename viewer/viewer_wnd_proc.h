@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "viewer/v_fonts.h"
-#include "viewer/v_services.h"
+#include "viewer/style_fonts.h"
+#include "viewer/window_services.h"
 
 namespace viewer {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "viewer/v_cmdline.h"
+#include "viewer/command_line.h"
 
 using namespace viewer;
 
