@@ -2,10 +2,14 @@
 
 #include <QHeaderView>
 
-TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
-    : QTableWidget(rowCount - 1, colCount, parent)
+TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent) : QTableWidget(parent)
 {
+    // Rows and columns come while both headers are hidden: a visible header measures every section's
+    // label, in a bold variant of the font the grid has before its owner gives it its own.
     verticalHeader()->hide();
+    horizontalHeader()->hide();
+    setColumnCount(colCount);
+    setRowCount(rowCount - 1);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
@@ -20,6 +24,7 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
     setTextElideMode(Qt::ElideNone);
     // Like the form library's grid, the first row after the header starts as the selected one.
     if (rowCount > 1) setCurrentCell(0, 0);
+    horizontalHeader()->show();
 }
 
 QString TStringGrid::Cells(int col, int row) const
