@@ -1,7 +1,5 @@
 #include "review/e_commun.h"
 
-#include <unistd.h>
-
 #include "platform/core/ansi.h"
 #include "platform/core/dosnames.h"
 #include "platform/core/idialogs.h"
@@ -55,11 +53,7 @@ bool MemeQuestionnaire(std::string_view ligneQuestionnaire, std::string_view nom
 std::optional<std::string> LitFichierReponses(const std::string& path)
 {
     // A FIFO or device that happens to match *.REP is refused, not waited on.
-    const int fd = read_file::OpenRegular(path);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> result = read_file::ReadToEnd(fd);
-    if (::close(fd) != 0) result.reset();
-    return result;
+    return read_file::ReadRegular(path);
 }
 
 void Range_Lignes(E_commun& commun, const LignesReponses& lignes)

@@ -35,4 +35,13 @@ std::optional<std::string> ReadToEnd(int fd, std::size_t limit)
     return bytes;
 }
 
+std::optional<std::string> ReadRegular(const std::string& path, std::size_t limit)
+{
+    const int fd = OpenRegular(path);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes = ReadToEnd(fd, limit);
+    if (::close(fd) != 0) bytes.reset();
+    return bytes;
+}
+
 }  // namespace read_file

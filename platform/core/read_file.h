@@ -15,4 +15,9 @@ int OpenRegular(const std::string& path);
 // Reads from fd until the end of the file or until `limit` bytes; nothing when a read fails.
 std::optional<std::string> ReadToEnd(int fd, std::size_t limit = std::numeric_limits<std::size_t>::max());
 
+// OpenRegular and ReadToEnd together, the file closed again; nothing when the path is not a regular file
+// or reading or closing it fails.
+std::optional<std::string> ReadRegular(const std::string& path,
+                                       std::size_t limit = std::numeric_limits<std::size_t>::max());
+
 }  // namespace read_file

@@ -1,15 +1,13 @@
 #include "runner/image/image_loader.h"
 
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <optional>
 
 #include "platform/core/read_file.h"
-#include "runner/image/metafile.h"
 #include "runner/image/bounded_process.h"
+#include "runner/image/metafile.h"
 
 #ifdef ZOV_HAVE_LIBWMF
 #include <libwmf/api.h>
@@ -22,10 +20,7 @@ constexpr int kMaxMegaOctetsDecodes = int((std::size_t(kMaxCoteImage) * kMaxCote
 
 std::optional<std::string> LitFichier(const std::string& path)
 {
-    const int fd = read_file::OpenRegular(path);
-    if (fd < 0) return std::nullopt;
-    auto bytes = read_file::ReadToEnd(fd, kMaxOctetsImage + 1);
-    ::close(fd);
+    auto bytes = read_file::ReadRegular(path, kMaxOctetsImage + 1);
     if (bytes && bytes->size() > kMaxOctetsImage) return std::nullopt;
     return bytes;
 }

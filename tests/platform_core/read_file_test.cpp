@@ -24,8 +24,10 @@ TEST(ReadFile, OnlyARegularFileOpensAndReadsToItsEndOrTheLimit)
     // The FIFO is held open here, so that even a blocking open could not hang the test.
     const int peer = ::open((dir / "FIFO.REP").c_str(), O_RDWR | O_NONBLOCK);
     ASSERT_GE(peer, 0);
-    for (const char* name : {"FIFO.REP", "DOSSIER.REP", "ABSENT.REP"})
+    for (const char* name : {"FIFO.REP", "DOSSIER.REP", "ABSENT.REP"}) {
         EXPECT_EQ(read_file::OpenRegular((dir / name).string()), -1) << name;
+        EXPECT_FALSE(read_file::ReadRegular((dir / name).string())) << name;
+    }
     ::close(peer);
 
     struct Case {
@@ -40,6 +42,8 @@ TEST(ReadFile, OnlyARegularFileOpensAndReadsToItsEndOrTheLimit)
         ASSERT_TRUE(bytes) << c.limit;
         EXPECT_EQ(*bytes, text.substr(0, c.read)) << c.limit;
     }
+    EXPECT_EQ(read_file::ReadRegular((dir / "A.REP").string()), text);
+    EXPECT_EQ(read_file::ReadRegular((dir / "A.REP").string(), 8193), text.substr(0, 8193));
     // A descriptor that cannot be read gives nothing, not an empty file.
     EXPECT_FALSE(read_file::ReadToEnd(-1));
     fs::remove_all(dir);
