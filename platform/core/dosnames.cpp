@@ -76,11 +76,15 @@ std::string Join(std::string_view folder, std::string_view name)
     return out;
 }
 
+bool EndsWithNoCase(std::string_view name, std::string_view ending)
+{
+    return name.size() >= ending.size() && EqualNoCase(name.substr(name.size() - ending.size()), ending);
+}
+
 std::string AppendZovExtension(std::string_view name)
 {
     std::string out(name);
-    const std::string_view tail = name.size() >= 4 ? name.substr(name.size() - 4) : name;
-    if (!EqualNoCase(tail, ".ZOV")) out += ".ZOV";
+    if (!EndsWithNoCase(name, ".ZOV")) out += ".ZOV";
     return out;
 }
 

@@ -23,6 +23,9 @@ std::string StoredName(std::string_view name);
 // i.e. the current folder.
 std::string Join(std::string_view folder, std::string_view name);
 
+// True when the name ends with `ending`, letter case ignored (".REP" ends "DUPONT1.rep").
+bool EndsWithNoCase(std::string_view name, std::string_view ending);
+
 // The ".ZOV" rule: unless its last four characters are ".ZOV" in any letter case, the name gets ".ZOV"
 // appended (TEST -> TEST.ZOV, TEST.zov unchanged, TEST.TXT -> TEST.TXT.ZOV).
 std::string AppendZovExtension(std::string_view name);

@@ -124,13 +124,6 @@ bool Examine(std::string_view entry, std::string_view prefixe, const std::string
     return true;
 }
 
-bool EndsWithRep(std::string_view name)
-{
-    if (name.size() < 4) return false;
-    const std::string_view tail = name.substr(name.size() - 4);
-    return tail[0] == '.' && (tail[1] | 0x20) == 'r' && (tail[2] | 0x20) == 'e' && (tail[3] | 0x20) == 'p';
-}
-
 }  // namespace
 
 int PlusHautNumero(const std::vector<std::string>& entries, std::string_view prefixe)
@@ -156,7 +149,7 @@ int PlusHautNumeroDossier(const std::string& folder, std::string_view prefixe)
     int highest = 0;
     while (const dirent* e = ::readdir(dir)) {
         const std::string_view name(e->d_name);
-        if (name == "." || name == ".." || !EndsWithRep(name)) continue;
+        if (!dosnames::EndsWithNoCase(name, ".REP")) continue;
         if (parDebut && !name.starts_with(debut)) continue;
         if (!Examine(ansi::FromUtf8(name), prefixe, motif, highest)) break;
     }
