@@ -21,7 +21,8 @@ std::size_t TailleActuelle()
 
 [[noreturn]] void Enfant(int fd, const std::function<std::string()>& travail, std::size_t memoire)
 {
-    const rlimit limite{TailleActuelle() + memoire, TailleActuelle() + memoire};
+    const rlim_t taille = TailleActuelle() + memoire;
+    const rlimit limite{taille, taille};
     ::setrlimit(RLIMIT_AS, &limite);
     const std::string resultat = travail();
     for (std::size_t fait = 0; fait < resultat.size();) {
