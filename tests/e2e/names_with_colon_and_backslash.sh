@@ -17,15 +17,13 @@ mkdir -p "$q"
 } | e2e_zov "$q/$zov"
 
 e2e_start_xvfb
-"$E2E_BUILD/runner/voltane" "$q/${zov%.ZOV}" >"$E2E_TMP/voltane.log" 2>&1 &
-pid=$!
-E2E_PIDS+=("$pid")
+voltane_start "$q/${zov%.ZOV}"
 page=$(voltane_page)
 e2e_key "$page" Return
 voltane_name "dupont jean"
 e2e_window_shown "^Erreur$" && e2e_fail "an error box at the first question"
 voltane_click_prop "$page" 1
-voltane_finish "$pid"
+voltane_finish "$VOLTANE_PID"
 
 rep="$q/DUPONT1.REP"
 [ -f "$rep" ] || { ls -laR "$E2E_TMP"; cat "$E2E_TMP/voltane.log"; e2e_fail "no answer file beside the questionnaire"; }

@@ -13,9 +13,7 @@ mkdir -p "$q"
     voltane_question "Seconde question" "Une aide" - "*" - -
 } | e2e_zov "$q/QUIZ.ZOV"
 
-"$E2E_BUILD/runner/voltane" "$q/QUIZ" >"$E2E_TMP/voltane.log" 2>&1 &
-pid=$!
-E2E_PIDS+=("$pid")
+voltane_start "$q/QUIZ"
 
 page=$(voltane_page)
 e2e_key "$page" Return
@@ -30,7 +28,7 @@ e2e_press "Aide pour la question" Return
 e2e_key "$page" Prior
 voltane_click_prop "$page" 3  # un-chosen again
 
-voltane_finish "$pid"
+voltane_finish "$VOLTANE_PID"
 
 rep="$q/DUPONT1.REP"
 [ -f "$rep" ] || { ls -la "$q"; cat "$E2E_TMP/voltane.log"; e2e_fail "no answer file"; }

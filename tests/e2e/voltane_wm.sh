@@ -13,9 +13,7 @@ q="$E2E_TMP/classe"
 mkdir -p "$q"
 cp "$E2E_BUILD"/samples/{DEMO.ZOV,VOLTANE.BMP,DRAPEAU.BMP} "$q"/ || e2e_fail "no demo questionnaire in the build"
 
-"$E2E_BUILD/runner/voltane" "$q/DEMO" >"$E2E_TMP/voltane.log" 2>&1 &
-pid=$!
-E2E_PIDS+=("$pid")
+voltane_start "$q/DEMO"
 
 DIALOG="0x3, 0x4, 0xa"   # move; border and title
 about=$(e2e_wait_window "A propos de") || e2e_fail "no About box"
@@ -38,6 +36,6 @@ for w in "$tools" "$page"; do
     wm_expect_back "$w" "window $w"
 done
 
-voltane_finish "$pid"
+voltane_finish "$VOLTANE_PID"
 [ -f "$q/DUPONT1.REP" ] || { cat "$E2E_TMP/voltane.log"; e2e_fail "no answer file"; }
 echo "voltane_wm: ok"

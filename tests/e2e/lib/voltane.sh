@@ -35,6 +35,14 @@ voltane_quit() {
     e2e_click "$tools" $((169 * WIDTH / 190)) $((18 * WIDTH / 190))
 }
 
+# voltane_start QUESTIONNAIRE: starts voltane on that questionnaire, its output in voltane.log of the
+# test's folder; sets VOLTANE_PID.
+voltane_start() {
+    "$E2E_BUILD/runner/voltane" "$1" >"$E2E_TMP/voltane.log" 2>&1 &
+    VOLTANE_PID=$!
+    E2E_PIDS+=("$VOLTANE_PID")
+}
+
 # Passes the About box shown at start; prints the page's id.
 voltane_page() {
     e2e_press "A propos de" Return
