@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
-LazyMediaPlayer::LazyMediaPlayer(QString module) : module_(std::move(module)) { SelectBackend(); }
+LazyMediaPlayer::LazyMediaPlayer(QString module) : module_(std::move(module)) {}
 
 LazyMediaPlayer::~LazyMediaPlayer() = default;
 
