@@ -56,8 +56,6 @@ TF_Ouvre::TF_Ouvre(U_Commun& commun, IDialogs& dialogs, QWidget* parent) : QDial
     design::place(s, Label2, 53, 5, 78, 20);
     Label3 = Titre(this, "Label3", "Questionnaire");
     design::place(s, Label3, 210, 5, 129, 20);
-    TitreEntier(Label2);
-    TitreEntier(Label3);
 
     const QString itemStyle = QString("QListWidget::item { height: %1px; }").arg(s(20));
     DLB1 = new TDirectoryListBox(dialogs, this);
@@ -140,6 +138,13 @@ bool TF_Ouvre::eventFilter(QObject* o, QEvent* e)
 
 void TF_Ouvre::showEvent(QShowEvent* e)
 {
+    // The captions are measured when the dialog first comes up, not while the program starts: their
+    // bold face is this dialog's alone, and its first text costs a font load and HarfBuzz's set-up.
+    if (!titresMesures_) {
+        TitreEntier(Label2);
+        TitreEntier(Label3);
+        titresMesures_ = true;
+    }
     if (!e->spontaneous()) FormShow();
     QDialog::showEvent(e);
 }

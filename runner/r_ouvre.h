@@ -37,4 +37,5 @@ protected:
 
 private:
     U_Commun& commun_;
+    bool titresMesures_ = false;
 };
