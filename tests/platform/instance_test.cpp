@@ -10,36 +10,8 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 
+#include "tests/support/env_scope.h"
 #include "tests/support/fake_dialogs.h"
-
-namespace {
-
-// Sets an environment variable for one scope.
-class EnvScope {
-public:
-    EnvScope(const char* name, const QByteArray& value)
-        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvScope()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    QByteArray old_;
-    bool had_;
-};
-
-}  // namespace
 
 TEST(Instance, SecondCopyIsRefusedUntilTheFirstEnds)
 {
@@ -98,10 +70,10 @@ TEST(Instance, WithoutAPrivateFolderTheProgramSaysSoAndEnds)
         ASSERT_TRUE(QDir().mkpath(folder));
         chmod(QFile::encodeName(folder).constData(), 0777);
     }
-    EnvScope noXdg("XDG_RUNTIME_DIR", QByteArray());
-    EnvScope tmpdir("TMPDIR", tmp.path().toLocal8Bit());
-    EnvScope home("HOME", tmp.path().toLocal8Bit());
-    EnvScope cache("XDG_CACHE_HOME", QByteArray());
+    EnvScope noXdg("XDG_RUNTIME_DIR", std::nullopt);
+    EnvScope tmpdir("TMPDIR", tmp.path().toStdString());
+    EnvScope home("HOME", tmp.path().toStdString());
+    EnvScope cache("XDG_CACHE_HOME", std::nullopt);
 
     QtInstance instance("VOLTANE");
     EXPECT_EQ(instance.TryAcquire(), InstanceClaim::NoPrivateFolder);

@@ -9,35 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/env_scope.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets (or with nullopt unsets) an environment variable for one scope.
-class EnvScope {
-public:
-    EnvScope(const char* name, std::optional<std::string> value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~EnvScope()
-    {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // A temporary folder with the three places the rule looks at: $XDG_RUNTIME_DIR, the temporary folder
 // and the home folder, none set up yet.
