@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    LazyMediaPlayer::SelectBackend();
+    SelectMediaBackend();
     QApplication app(argc, argv);
     return Demarrage(app);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 
 class QRect;
@@ -22,3 +23,7 @@ public:
     virtual void Play() = 0;
     virtual void Close() = 0;
 };
+
+// Picks Qt Multimedia's GStreamer backend; must run before the first player is made (the ffmpeg one
+// crashes without an audio device).
+inline void SelectMediaBackend() { qputenv("QT_MEDIA_BACKEND", "gstreamer"); }

@@ -22,14 +22,12 @@ bool settled(QMediaPlayer::MediaStatus s)
 
 }  // namespace
 
-QtMediaPlayer::QtMediaPlayer() { SelectBackend(); }
+QtMediaPlayer::QtMediaPlayer() { SelectMediaBackend(); }
 
 QtMediaPlayer::~QtMediaPlayer()
 {
     if (player_) player_->stop();
 }
-
-void QtMediaPlayer::SelectBackend() { qputenv("QT_MEDIA_BACKEND", "gstreamer"); }
 
 void QtMediaPlayer::ensurePlayer()
 {

@@ -21,10 +21,6 @@ public:
     QtMediaPlayer();
     ~QtMediaPlayer() override;
 
-    // Picks the GStreamer backend; must run before the first player is made (the ffmpeg one
-    // crashes without an audio device).
-    static void SelectBackend();
-
     void SetFileName(const std::string& path) override;
     bool Open() override;
     void SetWait(bool wait) override { wait_ = wait; }

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "platform/media/imedia_player.h"
+
 // Every test binary runs offscreen, with a private runtime folder of its own, so that
 // instance locks and local servers never meet those of a real session. No spooler answers: the
 // print client is pointed at a socket that does not exist, so no test can reach the machine's
@@ -13,7 +15,7 @@
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    SelectMediaBackend();
     QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -12,8 +12,6 @@ QString LazyMediaPlayer::DefaultModule()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/libzov_media.so");
 }
 
-void LazyMediaPlayer::SelectBackend() { qputenv("QT_MEDIA_BACKEND", "gstreamer"); }
-
 IMediaPlayer* LazyMediaPlayer::player()
 {
     if (!tried_) {

@@ -15,9 +15,6 @@ public:
 
     // libzov_media.so in the program's folder.
     static QString DefaultModule();
-    // Picks the GStreamer backend; must run before the first player is made (the ffmpeg one crashes
-    // without an audio device).
-    static void SelectBackend();
 
     void SetFileName(const std::string& path) override;
     bool Open() override;
