@@ -13,20 +13,6 @@
 #include "viewer/wrap_text.h"
 
 namespace viewer {
-namespace {
-
-std::size_t ReadAll(int fd, char* into, std::size_t most)
-{
-    std::size_t got = 0;
-    while (got < most) {
-        ssize_t n = ::read(fd, into + got, most - got);
-        if (n <= 0) break;
-        got += std::size_t(n);
-    }
-    return got;
-}
-
-}  // namespace
 
 bool HeapMemory::Allocate(std::vector<char>& block, std::size_t size)
 {
@@ -162,8 +148,14 @@ bool Viewer::LoadText()
         Fail("Text file too large");
         return false;
     }
-    ReadAll(fd, TextBuffer_.data(), kMaxText);
+    // A read cut short by a signal goes on; one that fails leaves no half text on the screen.
+    const auto text = read_file::ReadToEnd(fd, kMaxText);
     ::close(fd);
+    if (!text) {
+        Fail("Unable to open text file");
+        return false;
+    }
+    std::copy(text->begin(), text->end(), TextBuffer_.begin());
     return true;
 }
 
